@@ -1,0 +1,150 @@
+// The import and the recount of the largest file against their floors (what
+// reading the file and one pass over the table cost at least) and against
+// naive, literal versions of the same algorithms.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Escrutinio.h"
+#include "FicheroApuestasGrande.h"
+#include "ImportarApuestas.h"
+
+namespace velarion::bench {
+
+namespace {
+
+const ColumnaGanadora kColumnaCompleta{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 7};
+
+void Importar_Motor(benchmark::State& state) {
+  const auto& ruta = FicheroApuestasGrande();
+  for (auto _ : state) {
+    ApuestasCargadas cargadas;
+    ImportarApuestas(ruta, cargadas, [](std::int32_t) { return true; });
+    benchmark::DoNotOptimize(cargadas.tabla.Empaquetadas().data());
+  }
+}
+
+void Importar_Lectura(benchmark::State& state) {
+  const auto& ruta = FicheroApuestasGrande();
+  const auto buffer = std::make_unique<char[]>(kBloqueLectura);
+  for (auto _ : state) {
+    FicheroLectura fichero(ruta);
+    while (fichero.Leer(buffer.get(), kBloqueLectura) > 0) benchmark::ClobberMemory();
+  }
+}
+
+// One bet as the literal algorithm keeps it: 14 signs and the pleno code.
+using Fila = std::array<std::uint8_t, 15>;
+
+std::uint8_t PlenoIngenuo(std::string texto) {
+  for (char& c : texto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static const char* const kFormas[16] = {"00", "01", "02", "0M", "10", "11", "12", "1M",
+                                          "20", "21", "22", "2M", "M0", "M1", "M2", "MM"};
+  for (int i = 0; i < 16; ++i) {
+    if (texto == kFormas[i]) return static_cast<std::uint8_t>(i + 1);
+  }
+  return 1;
+}
+
+std::vector<Fila> ImportarIngenuo(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::vector<Fila> filas;
+  std::array<std::array<std::int32_t, 3>, 14> conteo{};
+  std::array<int, 17> plenos{};
+  std::string linea;
+  while (std::getline(f, linea)) {
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (linea.size() < 14) continue;
+    Fila fila{};
+    for (std::size_t m = 0; m < 14; ++m) {
+      const char c = linea[m];
+      const std::uint8_t s = c == 'X' || c == 'x' ? 1 : (c == '2' ? 2 : 0);
+      fila[m] = s;
+      ++conteo[m][s];
+    }
+    fila[14] = PlenoIngenuo(linea.substr(14, 2));
+    plenos[fila[14]] = 1;
+    filas.push_back(fila);
+  }
+  benchmark::DoNotOptimize(conteo);
+  benchmark::DoNotOptimize(plenos);
+  return filas;
+}
+
+void Importar_Ingenuo(benchmark::State& state) {
+  const auto& ruta = FicheroApuestasGrande();
+  for (auto _ : state) {
+    auto filas = ImportarIngenuo(ruta);
+    benchmark::DoNotOptimize(filas.data());
+  }
+}
+
+void Recuento_Motor(benchmark::State& state) {
+  ApuestasCargadas cargadas;
+  ImportarApuestas(FicheroApuestasGrande(), cargadas, {});
+  ContadorAciertos contador{};
+  for (auto _ : state) {
+    ContarAciertos(cargadas.tabla, kColumnaCompleta, cargadas.aciertos, contador);
+    benchmark::DoNotOptimize(contador);
+  }
+}
+
+void Recuento_Pasada(benchmark::State& state) {
+  ApuestasCargadas cargadas;
+  ImportarApuestas(FicheroApuestasGrande(), cargadas, {});
+  const auto& apuestas = cargadas.tabla.Empaquetadas();
+  auto& salida = cargadas.aciertos;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < apuestas.size(); ++i) salida[i] = static_cast<std::uint8_t>(apuestas[i] & 0xFu);
+    benchmark::ClobberMemory();
+  }
+}
+
+void Recuento_Ingenuo(benchmark::State& state) {
+  const std::vector<Fila> filas = ImportarIngenuo(FicheroApuestasGrande());
+  std::vector<std::int32_t> aciertos(filas.size());
+  for (auto _ : state) {
+    std::array<std::int32_t, 16> contador{};
+    for (std::size_t b = 0; b < filas.size(); ++b) {
+      int hits = 0;
+      for (std::size_t m = 0; m < 14; ++m) {
+        if (filas[b][m] == kColumnaCompleta[m]) ++hits;
+      }
+      aciertos[b] = hits;
+      ++contador[static_cast<std::size_t>(hits)];
+      if (hits == 14 && filas[b][14] == kColumnaCompleta[14]) {
+        aciertos[b] = 15;
+        ++contador[15];
+      }
+    }
+    benchmark::DoNotOptimize(contador);
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+#define VELARION_BENCHMARK(nombre) BENCHMARK(nombre)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime()
+
+VELARION_BENCHMARK(Importar_Motor);
+VELARION_BENCHMARK(Importar_Lectura);
+VELARION_BENCHMARK(Importar_Ingenuo);
+VELARION_BENCHMARK(Recuento_Motor);
+VELARION_BENCHMARK(Recuento_Pasada);
+VELARION_BENCHMARK(Recuento_Ingenuo);
+
+// What a process that only imports and recounts the largest file holds at most.
+void ImportarYRecontarUnaVez(const std::filesystem::path& ruta) {
+  ApuestasCargadas cargadas;
+  ImportarApuestas(ruta, cargadas, [](std::int32_t) { return true; });
+  ContadorAciertos contador{};
+  ContarAciertos(cargadas.tabla, kColumnaCompleta, cargadas.aciertos, contador);
+  benchmark::DoNotOptimize(contador);
+}
+
+}  // namespace velarion::bench

@@ -1,0 +1,96 @@
+#pragma once
+
+// Sixteen bytes compared at once: SSE2 where the processor has it (every
+// x86-64), plain loops elsewhere. Only what the bets import needs.
+//
+// Internal linkage on purpose: translation units built for different
+// processors include this, and the linker must never merge their copies.
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(_MSC_VER)
+#include <intrin.h>
+#endif
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VELARION_SSE2 1
+#endif
+
+namespace velarion::bytes16 {
+namespace {  // NOLINT(cert-dcl59-cpp, google-build-namespaces): see above
+
+#ifdef VELARION_SSE2
+
+using Bytes = __m128i;
+
+inline Bytes Cargar(const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline Bytes Ceros() { return _mm_setzero_si128(); }
+inline Bytes Iguales(Bytes a, unsigned char c) { return _mm_cmpeq_epi8(a, _mm_set1_epi8(static_cast<char>(c))); }
+inline Bytes O(Bytes a, Bytes b) { return _mm_or_si128(a, b); }
+inline Bytes OConByte(Bytes a, unsigned char c) { return _mm_or_si128(a, _mm_set1_epi8(static_cast<char>(c))); }
+// A compare result is 0xFF per matching byte, -1: subtracting it counts one.
+inline Bytes Contar(Bytes cuenta, Bytes coincidencias) { return _mm_sub_epi8(cuenta, coincidencias); }
+// Bit i set where byte i of a compare result is set.
+inline unsigned Mascara(Bytes a) { return static_cast<unsigned>(_mm_movemask_epi8(a)); }
+// Bytes 14 and 15, as byte 14 + 256 x byte 15.
+inline unsigned Ultimos2(Bytes a) { return static_cast<unsigned>(_mm_extract_epi16(a, 7)); }
+inline void Guardar(Bytes a, unsigned char* destino) { _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), a); }
+
+#else
+
+struct Bytes {
+  unsigned char b[16];
+};
+
+inline Bytes Cargar(const unsigned char* p) {
+  Bytes r;
+  std::memcpy(r.b, p, 16);
+  return r;
+}
+inline Bytes Ceros() { return Bytes{}; }
+inline Bytes Iguales(Bytes a, unsigned char c) {
+  for (auto& x : a.b) x = x == c ? 0xFF : 0;
+  return a;
+}
+inline Bytes O(Bytes a, Bytes b) {
+  for (int i = 0; i < 16; ++i) a.b[i] |= b.b[i];
+  return a;
+}
+inline Bytes OConByte(Bytes a, unsigned char c) {
+  for (auto& x : a.b) x |= c;
+  return a;
+}
+inline Bytes Contar(Bytes cuenta, Bytes coincidencias) {
+  for (int i = 0; i < 16; ++i) cuenta.b[i] = static_cast<unsigned char>(cuenta.b[i] + (coincidencias.b[i] & 1));
+  return cuenta;
+}
+inline unsigned Mascara(Bytes a) {
+  unsigned m = 0;
+  for (int i = 0; i < 16; ++i) m |= static_cast<unsigned>(a.b[i] >> 7) << i;
+  return m;
+}
+inline unsigned Ultimos2(Bytes a) { return a.b[14] | (static_cast<unsigned>(a.b[15]) << 8); }
+inline void Guardar(Bytes a, unsigned char* destino) { std::memcpy(destino, a.b, 16); }
+
+#endif
+
+inline int CerosFinales(unsigned x) {
+#if defined(_MSC_VER) && !defined(__clang__)
+  unsigned long i;
+  _BitScanForward(&i, x);
+  return static_cast<int>(i);
+#else
+  return __builtin_ctz(x);
+#endif
+}
+
+// Bit i set where byte i of the 16 at p is CR or LF.
+inline unsigned Terminadores(const unsigned char* p) {
+  const Bytes v = Cargar(p);
+  return Mascara(O(Iguales(v, '\r'), Iguales(v, '\n')));
+}
+
+}  // namespace
+}  // namespace velarion::bytes16

@@ -1,0 +1,91 @@
+#include "FicheroLectura.h"
+
+#include <cerrno>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace velarion {
+
+namespace {
+
+constexpr const char* kNoEsFichero = "no es un fichero de datos";
+
+}  // namespace
+
+std::string DescripcionError(int numero) { return std::generic_category().message(numero); }
+
+#ifdef _WIN32
+
+FicheroLectura::FicheroLectura(const std::filesystem::path& ruta) {
+  std::error_code ec;
+  const auto estado = std::filesystem::status(ruta, ec);
+  if (ec) throw ErrorLectura(ec.message());
+  if (std::filesystem::is_directory(estado)) throw ErrorLectura(DescripcionError(EISDIR));
+  if (!std::filesystem::is_regular_file(estado)) throw ErrorLectura(kNoEsFichero);
+  if (_wsopen_s(&descriptor_, ruta.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYNO, 0) != 0) {
+    throw ErrorLectura(DescripcionError(errno));
+  }
+  struct _stat64 datos {};
+  if (_fstat64(descriptor_, &datos) != 0) {
+    const int numero = errno;
+    _close(descriptor_);
+    throw ErrorLectura(DescripcionError(numero));
+  }
+  longitud_ = static_cast<std::uint64_t>(datos.st_size);
+}
+
+FicheroLectura::~FicheroLectura() {
+  if (descriptor_ >= 0) _close(descriptor_);
+}
+
+std::size_t FicheroLectura::Leer(char* destino, std::size_t maximo) {
+  const unsigned pedido = maximo > 0x40000000u ? 0x40000000u : static_cast<unsigned>(maximo);
+  const int leidos = _read(descriptor_, destino, pedido);
+  if (leidos < 0) throw ErrorLectura(DescripcionError(errno));
+  return static_cast<std::size_t>(leidos);
+}
+
+#else
+
+FicheroLectura::FicheroLectura(const std::filesystem::path& ruta) {
+  // O_NONBLOCK keeps a FIFO without writer from blocking the open; regular
+  // files ignore it.
+  descriptor_ = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor_ < 0) throw ErrorLectura(DescripcionError(errno));
+  struct stat datos {};
+  if (::fstat(descriptor_, &datos) != 0) {
+    const int numero = errno;
+    ::close(descriptor_);
+    throw ErrorLectura(DescripcionError(numero));
+  }
+  if (!S_ISREG(datos.st_mode)) {
+    ::close(descriptor_);
+    throw ErrorLectura(S_ISDIR(datos.st_mode) ? DescripcionError(EISDIR) : kNoEsFichero);
+  }
+  longitud_ = static_cast<std::uint64_t>(datos.st_size);
+}
+
+FicheroLectura::~FicheroLectura() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+std::size_t FicheroLectura::Leer(char* destino, std::size_t maximo) {
+  for (;;) {
+    const ssize_t leidos = ::read(descriptor_, destino, maximo);
+    if (leidos >= 0) return static_cast<std::size_t>(leidos);
+    if (errno != EINTR) throw ErrorLectura(DescripcionError(errno));
+  }
+}
+
+#endif
+
+}  // namespace velarion

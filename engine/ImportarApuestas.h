@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+
+#include "FicheroLectura.h"
+#include "LectorApuestas.h"
+#include "TablaApuestas.h"
+
+namespace velarion {
+
+// The bets of the last import with what was counted while reading them.
+struct ApuestasCargadas {
+  TablaApuestas tabla;
+  ConteoSignos conteoSignos{};
+  PlenosUsados plenosUsados{};
+  AciertosApuesta aciertos;  // one zero per bet until the scrutiny fills it
+
+  std::int32_t TotalApuestas() const { return tabla.Total(); }
+  void Vaciar() { *this = ApuestasCargadas{}; }
+};
+
+struct ResultadoImportacion {
+  bool caracteresInvalidos = false;  // some sign character was none of 1, X, x, 2
+  bool limiteAlcanzado = false;      // reading stopped at kMaxApuestas bets
+};
+
+// The progress callback asked to stop; no bets stay loaded.
+class ImportacionDetenida : public std::exception {
+ public:
+  const char* what() const noexcept override { return "importación detenida"; }
+};
+
+inline constexpr std::size_t kBloqueLectura = std::size_t{128} * 1024;
+
+// Replaces `destino` with the bets of the file at `ruta`. On any failure
+// (ErrorLectura with the system's description, or ImportacionDetenida)
+// `destino` is left empty: no bets stay loaded.
+ResultadoImportacion ImportarApuestas(const std::filesystem::path& ruta, ApuestasCargadas& destino,
+                                      const ProgresoImportacion& progreso, std::size_t bloque = kBloqueLectura);
+
+}  // namespace velarion

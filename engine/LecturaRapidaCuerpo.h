@@ -1,0 +1,236 @@
+#pragma once
+
+// The reader's hot loop. Included by one translation unit per processor
+// build (plain x86-64, AVX2); everything here has internal linkage so that
+// the builds are never merged. Lines are those of LectorApuestas.
+
+#include <algorithm>
+#include <cstring>
+
+#include "Bytes16.h"
+#include "LecturaRapida.h"
+
+#ifdef __AVX2__
+#include <immintrin.h>
+#endif
+
+// NOLINTBEGIN(misc-definitions-in-headers): one copy per processor build, by design
+namespace velarion {
+namespace {  // NOLINT(cert-dcl59-cpp, google-build-namespaces)
+
+using namespace bytes16;
+using Apuesta = TablaApuestas::Apuesta;
+
+constexpr unsigned kPrimeros14 = TablaApuestas::kMascaraPartidos;
+constexpr unsigned kTerminadorEnPleno = 0x80;
+
+constexpr int RangoGoles(unsigned c) {
+  switch (c) {
+    case '0': return 0;
+    case '1': return 1;
+    case '2': return 2;
+    case 'M':
+    case 'm': return 3;
+    default: return -1;
+  }
+}
+
+// For bytes 15 and 16 of a line, as byte 15 + 256 x byte 16: the pleno code - 1
+// they stand for (0, "0-0", when they are no stored form), or
+// kTerminadorEnPleno when either is a line end. Built when the program loads:
+// too large for every compiler to evaluate as a constant.
+const std::array<std::uint8_t, 65536> kPlenoDeBytes = [] {
+  std::array<std::uint8_t, 65536> t{};
+  for (unsigned i = 0; i < t.size(); ++i) {
+    const unsigned local = i & 0xFF;
+    const unsigned visitante = i >> 8;
+    if (local == '\r' || local == '\n' || visitante == '\r' || visitante == '\n') {
+      t[i] = kTerminadorEnPleno;
+    } else if (RangoGoles(local) >= 0 && RangoGoles(visitante) >= 0) {
+      t[i] = static_cast<std::uint8_t>(4 * RangoGoles(local) + RangoGoles(visitante));
+    }
+  }
+  return t;
+}();
+
+inline unsigned PlenoDeBytes(const unsigned char* dos) { return kPlenoDeBytes[dos[0] | (dos[1] << 8)]; }
+
+// The sign bytes of a line start, as compare results and as bit masks.
+struct Clasificacion {
+  Bytes esX;
+  Bytes es2;
+  unsigned planoX;
+  unsigned plano2;
+  unsigned signos;  // bit i set where byte i is "1", "X", "x" or "2"
+};
+
+inline Clasificacion Clasificar(Bytes v) {
+  Clasificacion c{};
+  c.esX = Iguales(OConByte(v, 0x20), 'x');  // only "X" and "x" give "x" with bit 5 set
+  c.es2 = Iguales(v, '2');
+  c.planoX = Mascara(c.esX);
+  c.plano2 = Mascara(c.es2);
+  c.signos = Mascara(O(Iguales(v, '1'), O(c.esX, c.es2)));
+  return c;
+}
+
+inline Apuesta Empaquetar(unsigned planoX, unsigned plano2, unsigned plenoMenos1) {
+  return (planoX & kPrimeros14) | ((plano2 & kPrimeros14) << TablaApuestas::kDesplazamiento2) |
+         (plenoMenos1 << TablaApuestas::kDesplazamientoPleno);
+}
+
+// The bytes of a line end at p ("\r\n", "\r" or "\n"), 0 when the line goes on.
+inline unsigned FinDeLinea(const unsigned char* p) {
+  if (p[0] == '\r') return p[1] == '\n' ? 2 : 1;
+  return p[0] == '\n' ? 1 : 0;
+}
+
+inline bool EsCrLf(const unsigned char* p) {
+  std::uint16_t dos;
+  std::memcpy(&dos, p, 2);
+  return dos == ('\r' | ('\n' << 8));  // little-endian, as every target of this program
+}
+
+// Adds byte counters to the totals of the 14 matches.
+inline void Volcar(Bytes cuenta, std::array<std::int64_t, kPartidos>& total) {
+  alignas(16) unsigned char c[16];
+  Guardar(cuenta, c);
+  for (std::size_t m = 0; m < kPartidos; ++m) total[m] += c[m];
+}
+
+#ifdef __AVX2__
+// Two usual lines of the same line end, the second at `paso` bytes from the
+// first, in one 32-byte vector: half the work of two. False, and nothing
+// stored, when either is not a usual line.
+inline bool DosLineas(const unsigned char* p, unsigned paso, Apuesta* salida, __m256i& cuentaX, __m256i& cuenta2,
+                      std::array<std::uint8_t, kPlenos>& plenos) {
+  const __m256i v =
+      _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + paso), reinterpret_cast<const __m128i*>(p));
+  const __m256i esX = _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('x'));
+  const __m256i es2 = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('2'));
+  const __m256i es1 = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('1'));
+  const auto signos = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(es1, _mm256_or_si256(esX, es2))));
+  const unsigned plenoA = PlenoDeBytes(p + 14);
+  const unsigned plenoB = PlenoDeBytes(p + paso + 14);
+  if (((~signos & (kPrimeros14 | (kPrimeros14 << 16))) | ((plenoA | plenoB) & kTerminadorEnPleno)) != 0) {
+    return false;
+  }
+  const auto planoX = static_cast<unsigned>(_mm256_movemask_epi8(esX));
+  const auto plano2 = static_cast<unsigned>(_mm256_movemask_epi8(es2));
+  salida[0] = Empaquetar(planoX, plano2, plenoA);
+  salida[1] = Empaquetar(planoX >> 16, plano2 >> 16, plenoB);
+  cuentaX = _mm256_sub_epi8(cuentaX, esX);
+  cuenta2 = _mm256_sub_epi8(cuenta2, es2);
+  plenos[plenoA] = 1;
+  plenos[plenoB] = 1;
+  return true;
+}
+
+inline void Volcar(__m256i cuenta, std::array<std::int64_t, kPartidos>& total) {
+  Volcar(_mm256_castsi256_si128(cuenta), total);
+  Volcar(_mm256_extracti128_si256(cuenta, 1), total);
+}
+#endif
+
+[[maybe_unused]] const unsigned char* LeerLineasCuerpo(AcumuladoLectura& a, const unsigned char* p,
+                                                       const unsigned char* const fin, const std::size_t tope) {
+  Apuesta* salida = a.apuestas + a.total;
+  Apuesta* const final = a.apuestas + tope;
+  unsigned validos = a.signosValidos;
+  bool cola = false;
+
+  // Each step takes at most 18 bytes (two lines: 36) and needs 32 in reach.
+  constexpr std::ptrdiff_t kPasoMaximo = 18;
+  while (salida < final && fin - p >= 32 && !cola) {
+    // Byte counters hold 255 bets; every step registers at most one.
+    const std::ptrdiff_t pasos = std::min<std::ptrdiff_t>({final - salida, 255, (fin - p - 32) / kPasoMaximo + 1});
+    Bytes cuentaX = Ceros();
+    Bytes cuenta2 = Ceros();
+#ifdef __AVX2__
+    __m256i cuentaX2 = _mm256_setzero_si256();
+    __m256i cuenta22 = _mm256_setzero_si256();
+#endif
+    for (std::ptrdiff_t paso = 0; paso < pasos; ++paso) {
+#ifdef __AVX2__
+      if (paso + 1 < pasos) {
+        const unsigned entreLineas = EsCrLf(p + 16) ? 18u : (p[16] == '\n' ? 17u : 0u);
+        if (entreLineas != 0 && FinDeLinea(p + entreLineas + 16) == entreLineas - 16 &&
+            DosLineas(p, entreLineas, salida, cuentaX2, cuenta22, a.plenos)) [[likely]] {
+          salida += 2;
+          p += std::ptrdiff_t{2} * entreLineas;
+          ++paso;
+          continue;
+        }
+      }
+#endif
+      const Bytes v = Cargar(p);
+      const Clasificacion c = Clasificar(v);
+      const unsigned pleno = kPlenoDeBytes[Ultimos2(v)];
+      if (((~c.signos & kPrimeros14) | (pleno & kTerminadorEnPleno)) == 0) [[likely]] {
+        // The usual line: 14 signs and two more bytes, none of them a line end.
+        *salida++ = Empaquetar(c.planoX, c.plano2, pleno);
+        cuentaX = Contar(cuentaX, c.esX);
+        cuenta2 = Contar(cuenta2, c.es2);
+        a.plenos[pleno] = 1;
+        // A branch, not arithmetic: once predicted, the next line's loads start
+        // before these bytes arrive.
+        if (EsCrLf(p + 16)) [[likely]] {
+          p += 18;
+          continue;
+        }
+        if (p[16] == '\n') {
+          p += 17;
+          continue;
+        }
+        const unsigned finLinea = FinDeLinea(p + 16);
+        p += 16 + finLinea;
+        if (finLinea == 0) {
+          cola = true;
+          break;
+        }
+        continue;
+      }
+      // Line ends, a short line, or a byte that is no sign.
+      const unsigned t = Terminadores(p);
+      if (t & 1u) {
+        p += CerosFinales(~t);  // every line end in a row; bit 16 up of ~t stops the count
+        continue;
+      }
+      const unsigned largo = t == 0 ? 16u : static_cast<unsigned>(CerosFinales(t));
+      if (largo < 14) {
+        p += largo;
+        continue;
+      }
+      validos &= c.signos;
+      const unsigned plenoMenos1 = largo == 16 ? pleno : 0u;
+      *salida++ = Empaquetar(c.planoX, c.plano2, plenoMenos1);
+      cuentaX = Contar(cuentaX, c.esX);
+      cuenta2 = Contar(cuenta2, c.es2);
+      a.plenos[plenoMenos1] = 1;
+      if (largo < 16) {
+        p += largo;
+        continue;
+      }
+      const unsigned finLinea = FinDeLinea(p + 16);
+      p += 16 + finLinea;
+      if (finLinea == 0) {
+        cola = true;
+        break;
+      }
+    }
+    Volcar(cuentaX, a.totalX);
+    Volcar(cuenta2, a.total2);
+#ifdef __AVX2__
+    Volcar(cuentaX2, a.totalX);
+    Volcar(cuenta22, a.total2);
+#endif
+  }
+  a.total = static_cast<std::size_t>(salida - a.apuestas);
+  a.signosValidos = validos;
+  a.enCola = cola;
+  return p;
+}
+
+}  // namespace
+}  // namespace velarion
+// NOLINTEND(misc-definitions-in-headers)

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Signos.h"
+
+namespace velarion {
+
+// The loaded bets, in file order, one 32-bit word each:
+//   bits  0..13  1 where the sign of match m + 1 is "X"
+//   bits 14..27  1 where the sign of match m + 1 is "2"  (neither bit: "1")
+//   bits 28..31  pleno code - 1
+// Two bit planes instead of 2-bit fields let the import pack a bet straight
+// from byte-compare masks and let the scrutiny compare 14 signs with one XOR.
+class TablaApuestas {
+ public:
+  using Apuesta = std::uint32_t;
+
+  static constexpr int kDesplazamiento2 = kPartidos;
+  static constexpr int kDesplazamientoPleno = 2 * kPartidos;
+  static constexpr Apuesta kMascaraPartidos = (1u << kPartidos) - 1;
+
+  static constexpr Apuesta Empaquetar(std::uint32_t planoX, std::uint32_t plano2, CodigoPleno pleno) {
+    return (planoX & kMascaraPartidos) | ((plano2 & kMascaraPartidos) << kDesplazamiento2) |
+           (static_cast<Apuesta>(pleno - 1) << kDesplazamientoPleno);
+  }
+
+  static constexpr Apuesta Empaquetar(const std::array<Signo, kPartidos>& signos, CodigoPleno pleno) {
+    std::uint32_t planoX = 0;
+    std::uint32_t plano2 = 0;
+    for (int m = 0; m < kPartidos; ++m) {
+      planoX |= static_cast<std::uint32_t>(signos[static_cast<std::size_t>(m)] == kSignoX) << m;
+      plano2 |= static_cast<std::uint32_t>(signos[static_cast<std::size_t>(m)] == kSigno2) << m;
+    }
+    return Empaquetar(planoX, plano2, pleno);
+  }
+
+  TablaApuestas() = default;
+  TablaApuestas(std::unique_ptr<Apuesta[]> apuestas, std::int32_t total)
+      : apuestas_(std::move(apuestas)), total_(total) {}
+  explicit TablaApuestas(std::span<const Apuesta> apuestas)
+      : apuestas_(std::make_unique_for_overwrite<Apuesta[]>(apuestas.size())),
+        total_(static_cast<std::int32_t>(apuestas.size())) {
+    std::copy(apuestas.begin(), apuestas.end(), apuestas_.get());
+  }
+
+  std::int32_t Total() const { return total_; }
+  bool Vacia() const { return total_ == 0; }
+
+  // Bet index 0 .. Total() - 1 (file order), match index 0 .. 13.
+  Signo SignoDe(std::int32_t apuesta, int partido) const {
+    const Apuesta a = apuestas_[static_cast<std::size_t>(apuesta)];
+    return static_cast<Signo>(((a >> partido) & 1u) | (((a >> (kDesplazamiento2 + partido)) & 1u) << 1));
+  }
+  CodigoPleno PlenoDe(std::int32_t apuesta) const {
+    return static_cast<CodigoPleno>((apuestas_[static_cast<std::size_t>(apuesta)] >> kDesplazamientoPleno) + 1);
+  }
+
+  std::span<const Apuesta> Empaquetadas() const { return {apuestas_.get(), static_cast<std::size_t>(total_)}; }
+
+ private:
+  std::unique_ptr<Apuesta[]> apuestas_;
+  std::int32_t total_ = 0;
+};
+
+// Per match, the number of bets with "1", "X" and "2": [match 0..13][sign].
+using ConteoSignos = std::array<std::array<std::int32_t, 3>, kPartidos>;
+
+// Per pleno code 1..16 at index code - 1: whether any bet has it.
+using PlenosUsados = std::array<bool, kPlenos>;
+
+// Hits of each bet, 0 to 15, in file order.
+using AciertosApuesta = std::vector<std::uint8_t>;
+
+// Bets with exactly k hits for k = 0..13; [14] every bet with 14 hits, the 15s
+// included; [15] those that also hit the pleno.
+using ContadorAciertos = std::array<std::int32_t, 16>;
+
+// The most bets a file can load: 3 to the 14th, every distinct column.
+inline constexpr std::int32_t kMaxApuestas = 4782969;
+
+}  // namespace velarion

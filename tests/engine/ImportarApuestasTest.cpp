@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "ImportarApuestas.h"
+#include "Referencia.h"
+#include "Temporal.h"
+
+namespace velarion {
+namespace {
+
+using pruebas::DirectorioTemporal;
+
+// The bets of a table as sign characters and pleno code, to compare readably.
+std::vector<std::string> Lineas(const TablaApuestas& tabla) {
+  std::vector<std::string> lineas;
+  for (std::int32_t b = 0; b < tabla.Total(); ++b) {
+    std::string linea;
+    for (int m = 0; m < kPartidos; ++m) linea += TextoSigno(tabla.SignoDe(b, m));
+    linea += " " + HallarRESULTADOPOSICION(tabla.PlenoDe(b));
+    lineas.push_back(linea);
+  }
+  return lineas;
+}
+
+std::vector<std::string> Lineas(const referencia::Importacion& r) {
+  std::vector<std::string> lineas;
+  for (const auto& a : r.apuestas) {
+    std::string linea;
+    for (int m = 0; m < kPartidos; ++m) linea += TextoSigno(a.codigos[static_cast<std::size_t>(m)]);
+    linea += " " + HallarRESULTADOPOSICION(a.codigos[14]);
+    lineas.push_back(linea);
+  }
+  return lineas;
+}
+
+struct Caso {
+  const char* nombre;
+  std::string contenido;
+  std::vector<std::string> apuestas;  // signs, a blank, the pleno's display form
+  bool invalidos;
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
+
+class ImportarCasos : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(ImportarCasos, LeeLasApuestasDelFichero) {
+  const Caso& caso = GetParam();
+  DirectorioTemporal dir;
+  const auto ruta = dir.Escribir("apuestas.txt", caso.contenido);
+  ApuestasCargadas cargadas;
+  const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {});
+  EXPECT_EQ(Lineas(cargadas.tabla), caso.apuestas);
+  EXPECT_EQ(r.caracteresInvalidos, caso.invalidos);
+  EXPECT_FALSE(r.limiteAlcanzado);
+  EXPECT_EQ(cargadas.aciertos, AciertosApuesta(caso.apuestas.size(), 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ficheros, ImportarCasos,
+    ::testing::Values(
+        Caso{"CrLf", "1X21X21X21X21X12\r\n2222222222222211\r\n", {"1X21X21X21X21X 1-2", "22222222222222 1-1"}, false},
+        Caso{"XMinuscula", "1x2x1x2x1x2x1x00\r\n", {"1X2X1X2X1X2X1X 0-0"}, false},
+        Caso{"CaracteresQueNoSonSigno", "0X2 1X2\t1X21X00M\r\n", {"1X211X211X21X1 0-M"}, true},
+        Caso{"LineasCortasSeSaltan", "1X2\r\n\r\n1111111111111\r\n11111111111111\r\n", {"11111111111111 0-0"}, false},
+        Caso{"CatorceYQuinceCaracteres",
+             "1111111111111X\r\n1111111111111XM\r\n",
+             {"1111111111111X 0-0", "1111111111111X 0-0"},
+             false},
+        Caso{"PlenoConMMinuscula", "222222222222221m\r\n", {"22222222222222 1-M"}, false},
+        Caso{"PlenoQueNoEsFormaAlmacenada",
+             "11111111111111M3\r\n111111111111110-\r\n",
+             {"11111111111111 0-0", "11111111111111 0-0"},
+             false},
+        Caso{"SoloCr", "1111111111111101\r2222222222222202\r", {"11111111111111 0-1", "22222222222222 0-2"}, false},
+        Caso{"SoloLf",
+             "1111111111111101\n2222222222222202\nXXXXXXXXXXXXXXMM",
+             {"11111111111111 0-1", "22222222222222 0-2", "XXXXXXXXXXXXXX M-M"},
+             false},
+        Caso{"CrCrLf",
+             "1111111111111101\r\r\n2222222222222202\n\r",
+             {"11111111111111 0-1", "22222222222222 0-2"},
+             false},
+        Caso{"SinFinDeLineaAlFinal", "1X1X1X1X1X1X1XM2", {"1X1X1X1X1X1X1X M-2"}, false},
+        Caso{"LoQueSigueAlCaracter16SeIgnora", "11111111111111210000XXXX\r\n", {"11111111111111 2-1"}, false},
+        Caso{"FicheroVacio", "", {}, false}, Caso{"SoloFinesDeLinea", "\r\n\r\n\n\r", {}, false},
+        Caso{"SignoNulo",
+             std::string("1111111111111\0"
+                         "00",
+                         16),
+             {"11111111111111 0-0"},
+             true}),
+    [](const ::testing::TestParamInfo<Caso>& caso) { return std::string(caso.param.nombre); });
+
+TEST(ImportarApuestas, CuentaLosSignosYLosPlenos) {
+  DirectorioTemporal dir;
+  const auto ruta = dir.Escribir("a.txt", "1X2 111111111101\r\n2X2X11111111112M\r\n");
+  ApuestasCargadas cargadas;
+  ImportarApuestas(ruta, cargadas, {});
+  EXPECT_EQ(cargadas.conteoSignos[0], (std::array<std::int32_t, 3>{1, 0, 1}));
+  EXPECT_EQ(cargadas.conteoSignos[1], (std::array<std::int32_t, 3>{0, 2, 0}));
+  EXPECT_EQ(cargadas.conteoSignos[3], (std::array<std::int32_t, 3>{1, 1, 0}));  // the blank counts as "1"
+  PlenosUsados plenos{};
+  plenos[1] = true;   // 0-1
+  plenos[11] = true;  // 2-M
+  EXPECT_EQ(cargadas.plenosUsados, plenos);
+}
+
+// Random files of every kind of line, read in blocks of many sizes: the block
+// boundary is where a line or a CR | LF pair is split.
+TEST(ImportarApuestas, CoincideConLaReferenciaEnFicherosAlAzar) {
+  std::mt19937 azar(20261213);
+  const std::string alfabeto = "1111XXXx22220 M-m\t";
+  DirectorioTemporal dir;
+  for (int fichero = 0; fichero < 60; ++fichero) {
+    std::string contenido;
+    const int lineas = std::uniform_int_distribution<int>(0, 400)(azar);
+    for (int l = 0; l < lineas; ++l) {
+      const int largo = std::uniform_int_distribution<int>(0, 3)(azar) == 0
+                            ? std::uniform_int_distribution<int>(0, 80)(azar)
+                            : std::uniform_int_distribution<int>(13, 17)(azar);
+      for (int i = 0; i < largo; ++i) {
+        contenido += alfabeto[std::uniform_int_distribution<std::size_t>(0, alfabeto.size() - 1)(azar)];
+      }
+      static const char* const fines[] = {"\r\n", "\r", "\n", "\r\r\n", "\n\r", ""};
+      contenido += fines[std::uniform_int_distribution<int>(0, 5)(azar)];
+    }
+    if (fichero % 10 == 9) {
+      for (char& c : contenido) c = static_cast<char>(azar());  // plain noise
+    }
+    const auto ruta = dir.Escribir("azar.txt", contenido);
+    const referencia::Importacion esperado = referencia::Importar(contenido);
+
+    for (std::size_t bloque :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{15}, std::size_t{16}, std::size_t{17},
+          std::size_t{31}, std::size_t{32}, std::size_t{33}, std::size_t{64}, std::size_t{4093}, kBloqueLectura}) {
+      SCOPED_TRACE(testing::Message() << "fichero " << fichero << ", bloque " << bloque);
+      ApuestasCargadas cargadas;
+      const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {}, bloque);
+      ASSERT_EQ(Lineas(cargadas.tabla), Lineas(esperado));
+      EXPECT_EQ(cargadas.conteoSignos, esperado.conteo);
+      EXPECT_EQ(cargadas.plenosUsados, esperado.plenos);
+      EXPECT_EQ(r.caracteresInvalidos, esperado.invalidos);
+    }
+  }
+}
+
+TEST(ImportarApuestas, AvisaDelProgresoCadaMilApuestas) {
+  std::string contenido;
+  for (int i = 0; i < 2500; ++i) contenido += "1X21X21X21X21X12\r\n";
+  DirectorioTemporal dir;
+  const auto ruta = dir.Escribir("a.txt", contenido);
+  std::vector<std::int32_t> avisos;
+  ApuestasCargadas cargadas;
+  ImportarApuestas(ruta, cargadas, [&](std::int32_t n) {
+    avisos.push_back(n);
+    return true;
+  });
+  EXPECT_EQ(avisos, (std::vector<std::int32_t>{1000, 2000}));
+  EXPECT_EQ(cargadas.TotalApuestas(), 2500);
+}
+
+TEST(ImportarApuestas, DetenerNoDejaApuestasCargadas) {
+  std::string contenido;
+  for (int i = 0; i < 2500; ++i) contenido += "1X21X21X21X21X12\r\n";
+  DirectorioTemporal dir;
+  const auto ruta = dir.Escribir("a.txt", contenido);
+  ApuestasCargadas cargadas;
+  ImportarApuestas(dir.Escribir("previo.txt", "11111111111111\r\n"), cargadas, {});
+  ASSERT_EQ(cargadas.TotalApuestas(), 1);
+  EXPECT_THROW(ImportarApuestas(ruta, cargadas, [](std::int32_t n) { return n < 2000; }), ImportacionDetenida);
+  EXPECT_EQ(cargadas.TotalApuestas(), 0);
+  EXPECT_TRUE(cargadas.aciertos.empty());
+  EXPECT_EQ(cargadas.conteoSignos, ConteoSignos{});
+}
+
+TEST(ImportarApuestas, LosFallosLlevanLaDescripcionDelSistemaYNoDejanApuestas) {
+  DirectorioTemporal dir;
+  const auto fifo = dir.Ruta() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Fallo {
+    std::filesystem::path ruta;
+    std::string descripcion;
+  };
+  const Fallo fallos[] = {
+      {dir.Ruta() / "no-existe.txt", std::strerror(ENOENT)},
+      {dir.Ruta(), std::strerror(EISDIR)},
+      {fifo, "no es un fichero de datos"},  // opening a FIFO without writer must not wait
+      {"/dev/zero", "no es un fichero de datos"},
+      {"", std::strerror(ENOENT)},
+  };
+  for (const Fallo& fallo : fallos) {
+    SCOPED_TRACE(fallo.ruta.string());
+    ApuestasCargadas cargadas;
+    ImportarApuestas(dir.Escribir("previo.txt", "11111111111111\r\n"), cargadas, {});
+    try {
+      ImportarApuestas(fallo.ruta, cargadas, {});
+      ADD_FAILURE() << "la importación no falló";
+    } catch (const ErrorLectura& e) {
+      EXPECT_EQ(std::string(e.what()), fallo.descripcion);
+    }
+    EXPECT_EQ(cargadas.TotalApuestas(), 0);
+    EXPECT_TRUE(cargadas.aciertos.empty());
+  }
+}
+
+TEST(ImportarApuestas, UnaLineaEnormeSinFinSoloCuentaSusPrimeros16Caracteres) {
+  std::string contenido = "1X21X21X21X21X1M";
+  contenido.append(20u << 20, '2');
+  contenido += "\n22222222222222";
+  DirectorioTemporal dir;
+  ApuestasCargadas cargadas;
+  ImportarApuestas(dir.Escribir("a.txt", contenido), cargadas, {});
+  EXPECT_EQ(Lineas(cargadas.tabla), (std::vector<std::string>{"1X21X21X21X21X 1-M", "22222222222222 0-0"}));
+}
+
+TEST(LectorApuestas, CreceMasAllaDeSuCapacidadEstimada) {
+  LectorApuestas lector(1, {});
+  std::string bloque;
+  for (int i = 0; i < 5000; ++i) bloque += "1111111111111\n";  // 13 signs: no bets
+  for (int i = 0; i < 5000; ++i) bloque += "11111111111111\r";
+  ASSERT_TRUE(lector.Consumir(bloque.data(), bloque.size()));
+  lector.Terminar();
+  EXPECT_EQ(lector.Total(), 5000);
+  EXPECT_EQ(lector.Conteo()[0][kSigno1], 5000);
+}
+
+// A file at the limit, and one past it: reading stops at 3^14 bets and says so.
+TEST(ImportarApuestas, ElLimiteDe4782969Apuestas) {
+  DirectorioTemporal dir;
+  const auto ruta = dir.Ruta() / "grande.txt";
+  {
+    std::string linea = "1X21X21X21X21X12\r\n";
+    std::string bloque;
+    for (int i = 0; i < 4096; ++i) bloque += linea;
+    std::ofstream f(ruta, std::ios::binary);
+    std::int64_t escritas = 0;
+    while (escritas + 4096 <= kMaxApuestas) {
+      f << bloque;
+      escritas += 4096;
+    }
+    for (; escritas < kMaxApuestas - 1; ++escritas) f << linea;
+    f << "2222222222222222\r\n";  // the last bet, number 4,782,969
+  }
+  for (const bool sobra : {false, true}) {
+    SCOPED_TRACE(sobra);
+    if (sobra) std::ofstream(ruta, std::ios::binary | std::ios::app) << "XXXXXXXXXXXXXXXX\r\n";
+    ApuestasCargadas cargadas;
+    const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {});
+    EXPECT_TRUE(r.limiteAlcanzado);
+    ASSERT_EQ(cargadas.TotalApuestas(), kMaxApuestas);
+    EXPECT_EQ(cargadas.aciertos.size(), static_cast<std::size_t>(kMaxApuestas));
+    EXPECT_EQ(cargadas.tabla.SignoDe(kMaxApuestas - 1, 0), kSigno2);
+    EXPECT_EQ(cargadas.tabla.PlenoDe(kMaxApuestas - 1), 11);
+    EXPECT_EQ(cargadas.conteoSignos[1][kSignoX], kMaxApuestas - 1);
+    EXPECT_EQ(cargadas.conteoSignos[1][kSigno2], 1);
+  }
+}
+
+}  // namespace
+}  // namespace velarion
