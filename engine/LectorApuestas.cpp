@@ -8,8 +8,10 @@
 
 namespace velarion {
 
-LectorApuestas::LectorApuestas(std::size_t capacidad, ProgresoImportacion progreso)
-    : capacidad_(std::clamp<std::size_t>(capacidad, 1, kMaxApuestas)), progreso_(std::move(progreso)) {
+LectorApuestas::LectorApuestas(std::size_t capacidad, ProgresoImportacion progreso, LeerLineas leerLineas)
+    : capacidad_(std::clamp<std::size_t>(capacidad, 1, kMaxApuestas)),
+      leerLineas_(leerLineas),
+      progreso_(std::move(progreso)) {
   apuestas_ = std::make_unique_for_overwrite<Apuesta[]>(capacidad_);
   leido_.apuestas = apuestas_.get();
 }

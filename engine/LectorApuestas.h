@@ -24,7 +24,8 @@ class LectorApuestas {
   enum class Estado { Leyendo, Limite, Detenido };
 
   // `capacidad`: the bets expected; the table grows past it if the file holds more.
-  LectorApuestas(std::size_t capacidad, ProgresoImportacion progreso);
+  LectorApuestas(std::size_t capacidad, ProgresoImportacion progreso,
+                 LeerLineas leerLineas = LeerLineasParaEsteProcesador());
 
   // Reads one block; false once reading has ended (limit reached or stopped).
   bool Consumir(const char* datos, std::size_t longitud);
@@ -51,7 +52,7 @@ class LectorApuestas {
   std::unique_ptr<Apuesta[]> apuestas_;
   std::size_t capacidad_ = 0;
   AcumuladoLectura leido_;
-  LeerLineas leerLineas_ = LeerLineasParaEsteProcesador();
+  LeerLineas leerLineas_;
   std::size_t siguienteProgreso_ = 1000;
   ProgresoImportacion progreso_;
   Estado estado_ = Estado::Leyendo;

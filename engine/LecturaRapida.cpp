@@ -18,14 +18,17 @@ const unsigned char* LeerLineasBase(AcumuladoLectura& a, const unsigned char* p,
 
 }  // namespace
 
-LeerLineas LeerLineasParaEsteProcesador() {
+std::vector<LeerLineas> LeerLineasDisponibles() {
+  std::vector<LeerLineas> builds{&LeerLineasBase};
 #if defined(VELARION_LECTURA_AVX2)
-  static const LeerLineas elegida =
-      __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") ? &LeerLineasAvx2 : &LeerLineasBase;
-  return elegida;
-#else
-  return &LeerLineasBase;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2")) builds.push_back(&LeerLineasAvx2);
 #endif
+  return builds;
+}
+
+LeerLineas LeerLineasParaEsteProcesador() {
+  static const LeerLineas elegida = LeerLineasDisponibles().back();
+  return elegida;
 }
 
 }  // namespace velarion

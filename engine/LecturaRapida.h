@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "TablaApuestas.h"
 
@@ -29,5 +30,8 @@ using LeerLineas = const unsigned char* (*)(AcumuladoLectura& a, const unsigned 
 
 // The build for this processor.
 LeerLineas LeerLineasParaEsteProcesador();
+
+// Every build this processor can run, the plain one first.
+std::vector<LeerLineas> LeerLineasDisponibles();
 
 }  // namespace velarion

@@ -110,35 +110,66 @@ TEST(ImportarApuestas, CuentaLosSignosYLosPlenos) {
   EXPECT_EQ(cargadas.plenosUsados, plenos);
 }
 
-// Random files of every kind of line, read in blocks of many sizes: the block
-// boundary is where a line or a CR | LF pair is split.
-TEST(ImportarApuestas, CoincideConLaReferenciaEnFicherosAlAzar) {
-  std::mt19937 azar(20261213);
+std::string FicheroAlAzar(std::mt19937& azar) {
+  const auto Entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+  static const char* const fines[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r", ""};
   const std::string alfabeto = "1111XXXx22220 M-m\t";
-  DirectorioTemporal dir;
-  for (int fichero = 0; fichero < 60; ++fichero) {
-    std::string contenido;
-    const int lineas = std::uniform_int_distribution<int>(0, 400)(azar);
-    for (int l = 0; l < lineas; ++l) {
-      const int largo = std::uniform_int_distribution<int>(0, 3)(azar) == 0
-                            ? std::uniform_int_distribution<int>(0, 80)(azar)
-                            : std::uniform_int_distribution<int>(13, 17)(azar);
-      for (int i = 0; i < largo; ++i) {
-        contenido += alfabeto[std::uniform_int_distribution<std::size_t>(0, alfabeto.size() - 1)(azar)];
+  // Most files are mostly usual lines of one line end, where the fast paths
+  // run; the rest have lines of every length and any line end.
+  const bool usual = Entre(0, 2) != 0;
+  const char* const finHabitual = fines[Entre(0, 2)];
+  std::string contenido;
+  const int lineas = Entre(0, 400);
+  for (int l = 0; l < lineas; ++l) {
+    if (usual && Entre(0, 30) != 0) {
+      for (int i = 0; i < 14; ++i) contenido += "1Xx2"[Entre(0, 3)];
+      contenido += "012Mm"[Entre(0, 4)];
+      contenido += "012Mm"[Entre(0, 4)];
+      contenido += finHabitual;
+      continue;
+    }
+    const int largo = Entre(0, 3) == 0 ? Entre(0, 80) : Entre(13, 17);
+    for (int i = 0; i < largo; ++i) contenido += alfabeto[static_cast<std::size_t>(Entre(0, 17))];
+    contenido += fines[Entre(0, 5)];
+  }
+  if (Entre(0, 9) == 0) {
+    for (char& c : contenido) c = static_cast<char>(azar());  // plain noise
+  }
+  return contenido;
+}
+
+// Random files read in blocks of many sizes, by every build of the reader:
+// the block boundary is where a line or a CR | LF pair is split.
+TEST(LectorApuestas, CoincideConLaReferenciaEnFicherosAlAzar) {
+  std::mt19937 azar(20261213);
+  for (int fichero = 0; fichero < 80; ++fichero) {
+    const std::string contenido = FicheroAlAzar(azar);
+    const referencia::Importacion esperado = referencia::Importar(contenido);
+    for (const LeerLineas build : LeerLineasDisponibles()) {
+      for (std::size_t bloque : {1, 2, 3, 15, 16, 17, 31, 32, 33, 64, 4093, 1 << 17}) {
+        SCOPED_TRACE(testing::Message() << "fichero " << fichero << ", bloque " << bloque);
+        LectorApuestas lector(contenido.size() / 15 + 2, {}, build);
+        for (std::size_t i = 0; i < contenido.size(); i += bloque) {
+          ASSERT_TRUE(lector.Consumir(contenido.data() + i, std::min(bloque, contenido.size() - i)));
+        }
+        lector.Terminar();
+        EXPECT_EQ(lector.Conteo(), esperado.conteo);
+        EXPECT_EQ(lector.Plenos(), esperado.plenos);
+        EXPECT_EQ(lector.CaracteresInvalidos(), esperado.invalidos);
+        ASSERT_EQ(Lineas(lector.Tabla()), Lineas(esperado));
       }
-      static const char* const fines[] = {"\r\n", "\r", "\n", "\r\r\n", "\n\r", ""};
-      contenido += fines[std::uniform_int_distribution<int>(0, 5)(azar)];
     }
-    if (fichero % 10 == 9) {
-      for (char& c : contenido) c = static_cast<char>(azar());  // plain noise
-    }
+  }
+}
+
+TEST(ImportarApuestas, CoincideConLaReferenciaEnFicherosAlAzar) {
+  std::mt19937 azar(14);
+  DirectorioTemporal dir;
+  for (int fichero = 0; fichero < 20; ++fichero) {
+    const std::string contenido = FicheroAlAzar(azar);
     const auto ruta = dir.Escribir("azar.txt", contenido);
     const referencia::Importacion esperado = referencia::Importar(contenido);
-
-    for (std::size_t bloque :
-         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{15}, std::size_t{16}, std::size_t{17},
-          std::size_t{31}, std::size_t{32}, std::size_t{33}, std::size_t{64}, std::size_t{4093}, kBloqueLectura}) {
-      SCOPED_TRACE(testing::Message() << "fichero " << fichero << ", bloque " << bloque);
+    for (std::size_t bloque : {std::size_t{7}, kBloqueLectura}) {
       ApuestasCargadas cargadas;
       const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {}, bloque);
       ASSERT_EQ(Lineas(cargadas.tabla), Lineas(esperado));
