@@ -10,9 +10,6 @@
 #include "Bytes16.h"
 #include "LecturaRapida.h"
 
-#ifdef __AVX2__
-#include <immintrin.h>
-#endif
 
 // NOLINTBEGIN(misc-definitions-in-headers): one copy per processor build, by design
 namespace velarion {
@@ -91,46 +88,41 @@ inline bool EsCrLf(const unsigned char* p) {
   return dos == ('\r' | ('\n' << 8));  // little-endian, as every target of this program
 }
 
-// Adds byte counters to the totals of the 14 matches.
+// Adds byte counters to the totals of the 14 matches (a second line's
+// counters sit 16 bytes higher).
 inline void Volcar(Bytes cuenta, std::array<std::int64_t, kPartidos>& total) {
-  alignas(16) unsigned char c[16];
+  alignas(32) unsigned char c[sizeof(Bytes)];
   Guardar(cuenta, c);
-  for (std::size_t m = 0; m < kPartidos; ++m) total[m] += c[m];
+  for (std::size_t m = 0; m < kPartidos; ++m) total[m] += c[m] + (kDosLineas ? c[m + 16] : 0);
 }
 
-#ifdef __AVX2__
-// Two usual lines of the same line end, the second at `paso` bytes from the
-// first, in one 32-byte vector: half the work of two. False, and nothing
-// stored, when either is not a usual line.
-inline bool DosLineas(const unsigned char* p, unsigned paso, Apuesta* salida, __m256i& cuentaX, __m256i& cuenta2,
-                      std::array<std::uint8_t, kPlenos>& plenos) {
-  const __m256i v =
-      _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + paso), reinterpret_cast<const __m128i*>(p));
-  const __m256i esX = _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('x'));
-  const __m256i es2 = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('2'));
-  const __m256i es1 = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('1'));
-  const auto signos = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(es1, _mm256_or_si256(esX, es2))));
-  const unsigned plenoA = PlenoDeBytes(p + 14);
-  const unsigned plenoB = PlenoDeBytes(p + paso + 14);
-  if (((~signos & (kPrimeros14 | (kPrimeros14 << 16))) | ((plenoA | plenoB) & kTerminadorEnPleno)) != 0) {
-    return false;
+// Usual lines two at a time, in one 32-byte vector (half the work of two),
+// while both lines of a pair are usual and end in the same line end, of
+// kFin bytes (CR LF or LF). Returns the number of lines stored, at most
+// `maximo` (even).
+template <unsigned kFin>
+inline std::ptrdiff_t ParesDeLineas(const unsigned char*& p, std::ptrdiff_t maximo, Apuesta*& salida, Bytes& cuentaX,
+                                    Bytes& cuenta2, std::array<std::uint8_t, kPlenos>& plenos) {
+  constexpr unsigned kPaso = 16 + kFin;
+  const auto Fin = [](const unsigned char* q) { return kFin == 2 ? EsCrLf(q) : q[0] == '\n'; };
+  std::ptrdiff_t hechas = 0;
+  while (hechas + 2 <= maximo && Fin(p + 16) && Fin(p + kPaso + 16)) {
+    const Clasificacion c = Clasificar(CargarDos(p, p + kPaso));
+    const unsigned plenoA = PlenoDeBytes(p + 14);
+    const unsigned plenoB = PlenoDeBytes(p + kPaso + 14);
+    if (((~c.signos & (kPrimeros14 | (kPrimeros14 << 16))) | ((plenoA | plenoB) & kTerminadorEnPleno)) != 0) break;
+    salida[0] = Empaquetar(c.planoX, c.plano2, plenoA);
+    salida[1] = Empaquetar(c.planoX >> 16, c.plano2 >> 16, plenoB);
+    salida += 2;
+    cuentaX = Contar(cuentaX, c.esX);
+    cuenta2 = Contar(cuenta2, c.es2);
+    plenos[plenoA] = 1;
+    plenos[plenoB] = 1;
+    p += 2 * kPaso;
+    hechas += 2;
   }
-  const auto planoX = static_cast<unsigned>(_mm256_movemask_epi8(esX));
-  const auto plano2 = static_cast<unsigned>(_mm256_movemask_epi8(es2));
-  salida[0] = Empaquetar(planoX, plano2, plenoA);
-  salida[1] = Empaquetar(planoX >> 16, plano2 >> 16, plenoB);
-  cuentaX = _mm256_sub_epi8(cuentaX, esX);
-  cuenta2 = _mm256_sub_epi8(cuenta2, es2);
-  plenos[plenoA] = 1;
-  plenos[plenoB] = 1;
-  return true;
+  return hechas;
 }
-
-inline void Volcar(__m256i cuenta, std::array<std::int64_t, kPartidos>& total) {
-  Volcar(_mm256_castsi256_si128(cuenta), total);
-  Volcar(_mm256_extracti128_si256(cuenta, 1), total);
-}
-#endif
 
 [[maybe_unused]] const unsigned char* LeerLineasCuerpo(AcumuladoLectura& a, const unsigned char* p,
                                                        const unsigned char* const fin, const std::size_t tope) {
@@ -146,23 +138,14 @@ inline void Volcar(__m256i cuenta, std::array<std::int64_t, kPartidos>& total) {
     const std::ptrdiff_t pasos = std::min<std::ptrdiff_t>({final - salida, 255, (fin - p - 32) / kPasoMaximo + 1});
     Bytes cuentaX = Ceros();
     Bytes cuenta2 = Ceros();
-#ifdef __AVX2__
-    __m256i cuentaX2 = _mm256_setzero_si256();
-    __m256i cuenta22 = _mm256_setzero_si256();
-#endif
     for (std::ptrdiff_t paso = 0; paso < pasos; ++paso) {
-#ifdef __AVX2__
-      if (paso + 1 < pasos) {
-        const unsigned entreLineas = EsCrLf(p + 16) ? 18u : (p[16] == '\n' ? 17u : 0u);
-        if (entreLineas != 0 && FinDeLinea(p + entreLineas + 16) == entreLineas - 16 &&
-            DosLineas(p, entreLineas, salida, cuentaX2, cuenta22, a.plenos)) [[likely]] {
-          salida += 2;
-          p += std::ptrdiff_t{2} * entreLineas;
-          ++paso;
-          continue;
-        }
+      if constexpr (kDosLineas) {
+        // A LF that is no second line end is "\n" between two lines; the pair
+        // loops leave anything else to the line-by-line code below.
+        paso += EsCrLf(p + 16) ? ParesDeLineas<2>(p, pasos - paso, salida, cuentaX, cuenta2, a.plenos)
+                               : ParesDeLineas<1>(p, pasos - paso, salida, cuentaX, cuenta2, a.plenos);
+        if (paso >= pasos) break;
       }
-#endif
       const Bytes v = Cargar(p);
       const Clasificacion c = Clasificar(v);
       const unsigned pleno = kPlenoDeBytes[Ultimos2(v)];
@@ -220,10 +203,6 @@ inline void Volcar(__m256i cuenta, std::array<std::int64_t, kPartidos>& total) {
     }
     Volcar(cuentaX, a.totalX);
     Volcar(cuenta2, a.total2);
-#ifdef __AVX2__
-    Volcar(cuentaX2, a.totalX);
-    Volcar(cuenta22, a.total2);
-#endif
   }
   a.total = static_cast<std::size_t>(salida - a.apuestas);
   a.signosValidos = validos;
