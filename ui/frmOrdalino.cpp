@@ -1,17 +1,442 @@
 #include "frmOrdalino.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ColumnaBase.h"
+#include "Constantes.h"
+#include "Controles.h"
+#include "Escrutinio.h"
+#include "FicherosPrograma.h"
+#include "Formato.h"
+#include "Imagenes.h"
+#include "Plataforma.h"
+#include "Textos.h"
+
 namespace velarion {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("VELARION(ORDALINO WINDOWS 5.0)");
+constexpr ColorVB kUsado = 0x0080C0FF;
+constexpr ColorVB kNoUsado = 0x00FFFFFF;
+constexpr ColorVB kSeleccionado = 0x00C0C0C0;
+constexpr ColorVB kMarcaVerde = 0x0080FF80;
+constexpr ColorVB kMarcaRoja = 0x008080FF;
+constexpr ColorVB kEnlace = 0x00FFFFFF;
+constexpr ColorVB kEnlaceResaltado = 0x00C0C0C0;
+
+// The file name: the part of a path after its last separator.
+QString NombreDeFichero(const QString& ruta) {
+  qsizetype ultimo = ruta.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+  ultimo = qMax(ultimo, ruta.lastIndexOf(QLatin1Char('\\')));
+#endif
+  return ruta.mid(ultimo + 1);
+}
+
+std::filesystem::path RutaDelSistema(const QString& ruta) {
+#ifdef Q_OS_WIN
+  return std::filesystem::path(ruta.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(ruta).toStdString());
+#endif
+}
+
+// Counts a scope as under way for as long as it runs, whatever way it ends.
+class Mientras {
+ public:
+  explicit Mientras(int& cuenta) : cuenta_(cuenta) { ++cuenta_; }
+  ~Mientras() { --cuenta_; }
+  Mientras(const Mientras&) = delete;
+  Mientras& operator=(const Mientras&) = delete;
+
+ private:
+  int& cuenta_;
+};
 
 }  // namespace
 
-frmOrdalino::frmOrdalino(QWidget* parent) : QWidget(parent) {
+frmOrdalino::frmOrdalino(QString directorioPrograma, Plataforma& plataforma, QWidget* padre)
+    : QWidget(padre), directorio_(std::move(directorioPrograma)), plataforma_(plataforma), dialogo_(plataforma) {
   setObjectName(QStringLiteral("frmOrdalino"));
-  setWindowTitle(kTitulo);
-  setFixedSize(529, 456);
+  setWindowTitle(kTituloVentana);
+  setWindowIcon(IconoPrograma());
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(Px(7935), Px(6840));
+  PonerFondo(this, Color(0x00C0C0C0));
+  CrearControles();
+  ConectarEventos();
+}
+
+frmOrdalino::~frmOrdalino() = default;
+
+void frmOrdalino::ConectarEventos() {
+  connect(cmdAbrirFichero, &Etiqueta::Click, this, &frmOrdalino::cmdAbrirFichero_Click);
+  for (int i = 0; i < kPartidos; ++i) {
+    connect(lblResultado1[i], &Etiqueta::Click, this, [this, i] { lblResultado_Click(i, kSigno1); });
+    connect(lblResultadoX[i], &Etiqueta::Click, this, [this, i] { lblResultado_Click(i, kSignoX); });
+    connect(lblResultado2[i], &Etiqueta::Click, this, [this, i] { lblResultado_Click(i, kSigno2); });
+  }
+  connect(lblJornadaPLENOGOLES, &Etiqueta::Click, this, &frmOrdalino::lblJornadaPLENOGOLES_Click);
+  // The user's choice, also of the entry already selected.
+  connect(cboJornadaPLENOGOLES, &QComboBox::activated, this, &frmOrdalino::cboJornadaPLENOGOLES_Click);
+  connect(chkComprobacionAciertos, &QCheckBox::clicked, this, &frmOrdalino::chkComprobacionAciertos_Click);
+  connect(lblVelarion, &Etiqueta::MouseMove, this, &frmOrdalino::lblVelarion_MouseMove);
+  connect(lblDespacho, &Etiqueta::MouseMove, this, &frmOrdalino::lblDespacho_MouseMove);
+  const auto AbrirVelarion = [this] { plataforma_.AbrirDireccion(QUrl(kWebVelarion)); };
+  connect(imgTamberlo, &Etiqueta::Click, this, AbrirVelarion);
+  connect(lblVelarion, &Etiqueta::Click, this, AbrirVelarion);
+  connect(lblDespacho, &Etiqueta::Click, this, [this] { plataforma_.AbrirDireccion(QUrl(kWebPrestovalia)); });
+}
+
+QString frmOrdalino::Ruta(const QString& nombre) const { return QDir(directorio_).filePath(nombre); }
+
+// ---- Start-up and shut-down ----
+
+void frmOrdalino::Form_Load() {
+  Cargando = true;
+  cboJornada->clear();
+  cboJornada->addItem(QStringLiteral("----"));
+  for (int n = 1; n <= 99; ++n) cboJornada->addItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+  cboJornada->setCurrentIndex(0);
+  cboJornadaPLENOGOLES->setCurrentIndex(0);
+  Cargando = false;
+
+  ColumnaGanadora_ = ColumnaSinResultado();
+  LeerColumnaGanadora();
+
+  const QString ultimo = Ruta(kFicheroUltimo);
+  if (QFileInfo::exists(ultimo)) {
+    const std::optional<QByteArray> linea = LeerPrimeraLinea(ultimo);
+    if (!linea) {
+      HabilitarControles();
+      return;
+    }
+    try {
+      // The path as it was written: no trimming, no check.
+      ImportarApuestas(QFile::decodeName(*linea));
+    } catch (const std::exception&) {
+      HabilitarControles();  // quietly: the window opens as at a first start
+      return;
+    }
+  }
+  ActualizarMarcasColor();
+}
+
+void frmOrdalino::closeEvent(QCloseEvent* evento) {
+  if (importando_ > 0) {
+    // The import stops at its next progress report; the window closes once it
+    // has unwound, outside its event loop.
+    cierrePedido_ = true;
+    evento->ignore();
+    return;
+  }
+  Form_Unload();
+  evento->accept();
+}
+
+void frmOrdalino::Form_Unload() {
+  if (descargada_) return;
+  descargada_ = true;
+  if (GuardarColumnaGanadora()) {
+    const QString ruta = txtFichero->toolTip();
+    // Blanks only decide whether there is a path: a file name may begin or end with one.
+    if (!ruta.trimmed().isEmpty()) GuardarFichero(Ruta(kFicheroUltimo), QFile::encodeName(ruta) + "\r\n");
+  }
+  apuestas_.Vaciar();
+}
+
+void frmOrdalino::paintEvent(QPaintEvent* /*evento*/) { PintarFondo(*this, *imgFondo); }
+
+// ---- Busy state ----
+
+void frmOrdalino::DeshabilitarControles() {
+  for (Area* area : {picNombreFichero, picCombinacion, picEstadisticas}) area->Bloquear(true);
+  for (QWidget* control : std::initializer_list<QWidget*>{lblVelarion, lblDespacho, cmdCalculadoraPremios}) {
+    control->setEnabled(false);
+  }
+}
+
+void frmOrdalino::HabilitarControles() {
+  for (Area* area : {picNombreFichero, picCombinacion, picEstadisticas}) area->Bloquear(false);
+  for (QWidget* control : std::initializer_list<QWidget*>{lblVelarion, lblDespacho, cmdCalculadoraPremios}) {
+    control->setEnabled(true);
+  }
+}
+
+bool frmOrdalino::Ocupada() const { return picCombinacion->Bloqueada(); }
+
+// ---- Bets import ----
+
+void frmOrdalino::cmdAbrirFichero_Click() {
+  dialogo_.DialogoPropietario = this;
+  dialogo_.DialogoFiltro = kFiltroApuestas;
+  dialogo_.DialogoFichero.clear();
+  dialogo_.DialogoTitulo = kTituloAbrir;
+  NombreFichero = dialogo_.MostrarDialogoAbrir();
+  if (NombreFichero.isEmpty()) return;
+
+  ReiniciarImportacion();
+  ReiniciarColumnaBase();
+  {
+    // From here a close waits for the command to end.
+    const Mientras importando(importando_);
+    QCoreApplication::processEvents();  // shows the cleared counts before the busy state
+    try {
+      ImportarApuestas(NombreFichero);
+      ActualizarMarcasColor();
+    } catch (const ErrorLectura& error) {
+      FalloDeImportacion(QString::fromUtf8(error.what()));
+    } catch (const ImportacionDetenida&) {
+      FalloDeImportacion({});
+    } catch (const std::exception& error) {
+      FalloDeImportacion(QString::fromUtf8(error.what()));
+    }
+  }
+  if (cierrePedido_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// The import command's failure path: an empty description is a stop, which
+// shows no message.
+void frmOrdalino::FalloDeImportacion(const QString& descripcion) {
+  if (!cierrePedido_)
+    plataforma_.Mensaje(this, IconoMensaje::Error, kErrorImportar + descripcion + QStringLiteral(")"));
+  ReiniciarImportacion();
+  apuestas_.Vaciar();
+  HabilitarControles();
+  // The hit lines would otherwise still count bets that are gone.
+  if (AutoComprobacion()) RellenarCombosAciertos();
+}
+
+void frmOrdalino::ReiniciarImportacion() {
+  lblApuImportadas->setText(QStringLiteral("0"));
+  lblApuImportadasEURO->setText(QStringLiteral("0"));
+  lblApuImportadasEURO->setToolTip(QStringLiteral("0 Pts"));
+  for (QPushButton* boton : cmdVerDetalle) boton->hide();
+}
+
+void frmOrdalino::MostrarFichero(const QString& ruta) {
+  txtFichero->setText(NombreDeFichero(ruta));
+  txtFichero->setToolTip(ruta);
+  setWindowTitle(kTituloVentana + kTituloConFichero + txtFichero->text());
+}
+
+void frmOrdalino::ImportarApuestas(const QString& ruta) {
+  DeshabilitarControles();
+  MostrarFichero(ruta);
+
+  ResultadoImportacion resultado;
+  {
+    const Mientras importando(importando_);
+    // A repaint costs; the count shows about once a frame, always at 1,000.
+    QElapsedTimer reloj;
+    reloj.start();
+    resultado = velarion::ImportarApuestas(RutaDelSistema(ruta), apuestas_, [&](std::int32_t n) {
+      if (n == 1000 || reloj.elapsed() >= 16) {
+        lblApuImportadas->setText(QString::number(n));
+        reloj.restart();
+      }
+      QCoreApplication::processEvents();
+      return !cierrePedido_;
+    });
+  }
+  if (resultado.limiteAlcanzado) plataforma_.Mensaje(this, IconoMensaje::Aviso, kLimiteApuestas);
+
+  const std::int64_t n = apuestas_.TotalApuestas();
+  lblApuImportadas->setText(Numero(n, 0, true));
+  // 0.75 euros and 124.7895 pesetas a bet, exactly: the pesetas rounded half up.
+  lblApuImportadasEURO->setText(Numero(n * 75, 2, true));
+  lblApuImportadasEURO->setToolTip(Numero((n * 1247895 + 5) / 10, 3, true) + QStringLiteral(" Pts"));
+  MostrarColumnaBase();
+  for (Etiqueta* linea : Label1) linea->clear();
+  if (AutoComprobacion()) RellenarCombosAciertos();
+  HabilitarControles();
+
+  if (resultado.caracteresInvalidos) {
+    plataforma_.Mensaje(this, IconoMensaje::Aviso, kAvisoCaracteres);
+  } else if (n == 0) {
+    plataforma_.Mensaje(this, IconoMensaje::Aviso, kAvisoCeroApuestas);
+  }
+}
+
+// ---- Base column summary ----
+
+void frmOrdalino::MarcarSigno(int fila, Signo signo, bool usado) {
+  static constexpr std::array<std::array<Etiqueta*, kPartidos> frmOrdalino::*, 3> kColumnas{
+      &frmOrdalino::lblSigno1, &frmOrdalino::lblSignoX, &frmOrdalino::lblSigno2};
+  signosUsados_[static_cast<std::size_t>(fila)][signo] = usado;
+  PonerColores((this->*kColumnas[signo])[static_cast<std::size_t>(fila)], Color(usado ? kUsado : kNoUsado),
+               Color(usado ? 0x00000000 : kTextoAtenuado));
+}
+
+void frmOrdalino::MarcarGol(Etiqueta* gol, bool usado) {
+  PonerColores(gol, Color(usado ? kUsado : kNoUsado), Color(usado ? 0x00000000 : kTextoAtenuado));
+}
+
+void frmOrdalino::ReiniciarColumnaBase() {
+  lblNDobles->setText(QStringLiteral("0 Dobles"));
+  lblNTriples->setText(QStringLiteral("0 Triples"));
+  for (int m = 0; m < kPartidos; ++m) {
+    for (Signo s = 0; s < 3; ++s) MarcarSigno(m, s, false);
+  }
+}
+
+void frmOrdalino::MostrarColumnaBase() {
+  const ResumenColumnaBase resumen = CalcularColumnaBase(apuestas_.conteoSignos, apuestas_.plenosUsados);
+  for (int m = 0; m < kPartidos; ++m) {
+    for (Signo s = 0; s < 3; ++s) MarcarSigno(m, s, resumen.signosUsados[static_cast<std::size_t>(m)][s]);
+  }
+  for (std::size_t fila = 0; fila < 2; ++fila) {
+    const std::array<Etiqueta*, 4> goles{lblSignoGOLES0[fila], lblSignoGOLES1[fila], lblSignoGOLES2[fila],
+                                         lblSignoGOLESM[fila]};
+    for (std::size_t g = 0; g < 4; ++g) MarcarGol(goles[g], resumen.golesUsados[fila][g]);
+  }
+  lblNDobles->setText(QStringLiteral("%1 Dobles").arg(resumen.dobles));
+  lblNTriples->setText(QStringLiteral("%1 Triples").arg(resumen.triples));
+}
+
+// ---- Scrutiny and hits table ----
+
+bool frmOrdalino::AutoComprobacion() const { return chkComprobacionAciertos->isChecked(); }
+
+void frmOrdalino::RellenarCombosAciertos() {
+  ContadorAciertos_.fill(0);
+  DeshabilitarControles();
+  ContarAciertos(apuestas_.tabla, ColumnaGanadora_, apuestas_.aciertos, ContadorAciertos_);
+  for (int k = 0; k <= 15; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    Label1[i]->setText(QString::fromStdString(LineaAciertos(k, ContadorAciertos_[i])));
+    if (k >= 10) cmdVerDetalle[i]->setVisible(BotonDetalleVisible(ContadorAciertos_, k));
+  }
+  HabilitarControles();
+}
+
+void frmOrdalino::chkComprobacionAciertos_Click() {
+  if (AutoComprobacion()) {
+    chkComprobacionAciertos->setToolTip(kAyudaComprobacionActivada);
+    RellenarCombosAciertos();
+  } else {
+    chkComprobacionAciertos->setToolTip(kAyudaComprobacionDesactivada);
+    for (std::size_t k = 0; k <= 15; ++k) {
+      Label1[k]->clear();
+      cmdVerDetalle[k]->hide();
+    }
+  }
+}
+
+// ---- Winning column ----
+
+void frmOrdalino::PonerResultado(int fila, std::uint8_t signo) {
+  const auto i = static_cast<std::size_t>(fila);
+  const std::array<Etiqueta*, 3> etiquetas{lblResultado1[i], lblResultadoX[i], lblResultado2[i]};
+  for (std::size_t s = 0; s < 3; ++s) {
+    const bool seleccionada = s == signo;
+    PonerColores(etiquetas[s], Color(seleccionada ? kSeleccionado : 0x00FFFFFF),
+                 Color(seleccionada ? 0x00000000 : 0x00C0C0C0));
+  }
+  ColumnaGanadora_[i] = signo <= kSigno2 ? signo : kSinResultado;
+}
+
+void frmOrdalino::lblResultado_Click(int fila, Signo signo) {
+  // A second click on the selected sign clears the match's result.
+  PonerResultado(fila, ColumnaGanadora_[static_cast<std::size_t>(fila)] == signo ? kSinResultado : signo);
+  if (AutoComprobacion()) RellenarCombosAciertos();
+  ActualizarMarcasColor();
+}
+
+void frmOrdalino::lblJornadaPLENOGOLES_Click() {
+  if (TotalApuestas() <= 0) return;
+  DeshabilitarControles();
+  cboJornadaPLENOGOLES->show();
+  cboJornadaPLENOGOLES->raise();
+  cboJornadaPLENOGOLES->setFocus();
+}
+
+void frmOrdalino::cboJornadaPLENOGOLES_Click() {
+  if (Cargando) return;
+  lblJornadaPLENOGOLES->setText(cboJornadaPLENOGOLES->currentText());
+  const QString almacenado = lblJornadaPLENOGOLES->text().remove(QLatin1Char('-'));
+  ColumnaGanadora_[kEntradaPleno] = static_cast<std::uint8_t>(HallarPOSICIONRESULTADO(almacenado.toStdString()));
+  cboJornadaPLENOGOLES->hide();
+  HabilitarControles();
+  if (AutoComprobacion()) RellenarCombosAciertos();
+  ActualizarMarcasColor();
+}
+
+void frmOrdalino::ActualizarMarcasColor() {
+  for (std::size_t i = 0; i < kPartidos; ++i) {
+    const std::uint8_t signo = ColumnaGanadora_[i];
+    if (signo > kSigno2) {
+      lblColor[i]->hide();
+      continue;
+    }
+    PonerFondo(lblColor[i], Color(signosUsados_[i][signo] ? kMarcaVerde : kMarcaRoja));
+    lblColor[i]->show();
+  }
+}
+
+// ---- Winning column file ----
+
+void frmOrdalino::LeerColumnaGanadora() {
+  const QString nombre = BuscarFichero(directorio_, kFicheroColumna);
+  if (nombre.isEmpty()) return;
+  ficheroColumna_ = nombre;  // written back over the same file
+
+  // Only the first 16 characters of the first line count.
+  const std::optional<QByteArray> principio = LeerPrincipio(Ruta(nombre), 64);
+  if (!principio) return;
+  const std::optional<ColumnaGanadora> columna =
+      LeerLineaColumnaGanadora(std::string_view(principio->constData(), static_cast<std::size_t>(principio->size())));
+  if (!columna) return;  // an empty file has no line
+
+  for (int m = 0; m < kPartidos; ++m) PonerResultado(m, (*columna)[static_cast<std::size_t>(m)]);
+  for (std::size_t fila = 0; fila < 2; ++fila) {
+    for (Etiqueta* gol : {lblSignoGOLES0[fila], lblSignoGOLES1[fila], lblSignoGOLES2[fila], lblSignoGOLESM[fila]}) {
+      PonerColores(gol, Color(0x00FFFFFF), Color(kTextoAtenuado));
+    }
+  }
+  ColumnaGanadora_[kEntradaPleno] = (*columna)[kEntradaPleno];
+  lblJornadaPLENOGOLES->setText(QString::fromStdString(HallarRESULTADOPOSICION(ColumnaGanadora_[kEntradaPleno])));
+}
+
+bool frmOrdalino::GuardarColumnaGanadora() {
+  const QString nombre = ficheroColumna_.isEmpty() ? kFicheroColumna : ficheroColumna_;
+  return GuardarFichero(Ruta(nombre), QByteArray::fromStdString(EscribirLineaColumnaGanadora(ColumnaGanadora_)));
+}
+
+// ---- Links bar ----
+
+void frmOrdalino::ResaltarEnlace(Etiqueta* resaltado, Etiqueta* normal) {
+  PonerTexto(resaltado, Color(kEnlaceResaltado));
+  QFont subrayada = resaltado->font();
+  subrayada.setUnderline(true);
+  resaltado->setFont(subrayada);
+  PonerTexto(normal, Color(kEnlace));
+  QFont llana = normal->font();
+  llana.setUnderline(false);
+  normal->setFont(llana);
+}
+
+void frmOrdalino::lblDespacho_MouseMove() {
+  ResaltarEnlace(lblDespacho, lblVelarion);
+  imgBola[0]->hide();
+  imgBola[1]->show();
+}
+
+void frmOrdalino::lblVelarion_MouseMove() {
+  ResaltarEnlace(lblVelarion, lblDespacho);
+  imgBola[0]->show();
+  imgBola[1]->hide();
 }
 
 }  // namespace velarion

@@ -1,0 +1,131 @@
+// Start-up and shut-down: the lists, the record of the last bets file, the
+// files written at exit.
+
+#include <sys/stat.h>
+
+#include "Textos.h"
+#include "Ventana.h"
+
+namespace velarion::pruebas {
+namespace {
+
+class Arranque : public Ventana {};
+
+TEST_F(Arranque, PrimerArranqueEnUnDirectorioVacio) {
+  Abrir();
+  auto* jornada = C<QComboBox>("cboJornada");
+  ASSERT_EQ(jornada->count(), 100);
+  EXPECT_EQ(jornada->itemText(0), "----");
+  EXPECT_EQ(jornada->itemText(1), "01");
+  EXPECT_EQ(jornada->itemText(99), "99");
+  EXPECT_EQ(jornada->currentIndex(), 0);
+  EXPECT_TRUE(jornada->isEnabled());
+  EXPECT_EQ(V().Columna(), ColumnaSinResultado());
+  EXPECT_EQ(V().TotalApuestas(), 0);
+  EXPECT_TRUE(plataforma_.mensajes.isEmpty());
+  EXPECT_FALSE(V().Ocupada());
+  EXPECT_EQ(E("Label1", 0)->text(), "");  // no scrutiny has run yet
+
+  ASSERT_TRUE(Cerrar());
+  EXPECT_EQ(Leer("Velarion_CG.txt"), "0000000000000000\r\n");
+  EXPECT_FALSE(Existe("FICHEROS.TXT"));
+}
+
+TEST_F(Arranque, ElUltimoFicheroSeVuelveAImportar) {
+  const QString ruta = Escribir("apuestas.txt", Repetir("1X21X21X21X21X12\r\n", 1500));
+  Abrir();
+  ImportarDesdeDialogo(ruta);
+  Clic(E("lblResultado1", 0));
+  ASSERT_TRUE(Cerrar());
+  EXPECT_EQ(Leer("FICHEROS.TXT"), QFile::encodeName(ruta) + "\r\n");
+
+  Abrir();
+  EXPECT_EQ(V().TotalApuestas(), 1500);
+  EXPECT_EQ(E("lblApuImportadas")->text(), "1.500");
+  EXPECT_EQ(C<QLineEdit>("txtFichero")->text(), "apuestas.txt");
+  EXPECT_EQ(V().windowTitle(), "VELARION(ORDALINO WINDOWS 5.0) - Fichero : apuestas.txt");
+  // Counted against the restored column, with the marks refreshed.
+  EXPECT_EQ(E("Label1", 1)->text(), "De  1 : 1500");
+  EXPECT_FALSE(E("lblColor", 0)->isHidden());
+  EXPECT_EQ(ColorFondo(E("lblColor", 0)), QColor(128, 255, 128));
+  EXPECT_EQ(ColorFondo(E("lblSigno1", 0)), Color(0x0080C0FF));
+  EXPECT_TRUE(plataforma_.mensajes.isEmpty());
+}
+
+TEST_F(Arranque, ElRegistroDelUltimoFicheroEnCadaCaso) {
+  struct Caso {
+    const char* nombre;
+    QByteArray registro;
+    QString nombreMostrado;    // txtFichero after start-up
+    QByteArray registroFinal;  // FICHEROS.TXT after the next exit
+    bool marcas;               // start-up reached its end
+  };
+  const QByteArray borrado = QFile::encodeName(Ruta("borrado.txt"));
+  const QByteArray conBlancos = QFile::encodeName(Ruta(" con blancos .txt"));
+  const Caso casos[] = {
+      {"FicheroBorrado", borrado + "\r\n", "borrado.txt", borrado + "\r\n", false},
+      {"CeroBytes", "", "", "", false},
+      {"PrimeraLineaVacia", "\r\n" + borrado + "\r\n", "", "\r\n" + borrado + "\r\n", false},
+      {"VariasLineas", QFile::encodeName(Ruta("a.txt")) + "\r\notra\r\n", "a.txt",
+       QFile::encodeName(Ruta("a.txt")) + "\r\n", true},
+      {"SoloLf", QFile::encodeName(Ruta("a.txt")) + "\notra\n", "a.txt", QFile::encodeName(Ruta("a.txt")) + "\r\n",
+       true},
+      // A file name may begin or end with a blank: the path is used and kept as it is.
+      {"BlancosEnElNombre", conBlancos + "\r\n", " con blancos .txt", conBlancos + "\r\n", true},
+  };
+  Escribir("a.txt", "1X21X21X21X21X12\r\n");
+  Escribir(" con blancos .txt", "1X21X21X21X21X12\r\n");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Escribir("Velarion_CG.txt", "1000000000000000\r\n");
+    Escribir("FICHEROS.TXT", caso.registro);
+    Abrir();
+    EXPECT_TRUE(plataforma_.mensajes.isEmpty());
+    EXPECT_FALSE(V().Ocupada());
+    EXPECT_EQ(C<QLineEdit>("txtFichero")->text(), caso.nombreMostrado);
+    EXPECT_EQ(V().TotalApuestas(), caso.marcas ? 1 : 0);
+    EXPECT_EQ(E("lblColor", 0)->isHidden(), !caso.marcas);  // the failure path skips the marks
+    ASSERT_TRUE(Cerrar());
+    EXPECT_EQ(Leer("FICHEROS.TXT"), caso.registroFinal);
+  }
+}
+
+TEST_F(Arranque, UnFifoODispositivoEnElRegistroNoDetieneElArranque) {
+  const QString fifo = Ruta("tuberia");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString& ruta : {fifo, QStringLiteral("/dev/zero")}) {
+    Escribir("FICHEROS.TXT", QFile::encodeName(ruta) + "\r\n");
+    Abrir();
+    EXPECT_EQ(V().TotalApuestas(), 0);
+    EXPECT_FALSE(V().Ocupada());
+    ASSERT_TRUE(Cerrar());
+  }
+  // The record itself as a FIFO: read as no line, quietly.
+  QFile::remove(Ruta("FICHEROS.TXT"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Ruta("FICHEROS.TXT")).constData(), 0600), 0);
+  Abrir();
+  EXPECT_FALSE(V().Ocupada());
+}
+
+TEST_F(Arranque, SiNoSePuedeGuardarLaColumnaNoSeEscribeElRegistro) {
+  const QString ruta = Escribir("a.txt", "1X21X21X21X21X12\r\n");
+  Escribir("FICHEROS.TXT", "anterior\r\n");
+  Abrir();
+  ImportarDesdeDialogo(ruta);
+  // A directory in the place of the winning column file: no write can pass.
+  QDir(dir_.path()).mkdir("Velarion_CG.txt");
+  EXPECT_TRUE(Cerrar());
+  EXPECT_EQ(Leer("FICHEROS.TXT"), "anterior\r\n");
+  EXPECT_TRUE(plataforma_.mensajes.isEmpty());
+  EXPECT_EQ(V().TotalApuestas(), 0);  // the tables are released all the same
+}
+
+TEST_F(Arranque, LasSeleccionesDelArranqueNoCambianElPleno) {
+  Abrir();
+  EXPECT_EQ(C<QComboBox>("cboJornadaPLENOGOLES")->currentIndex(), 0);
+  EXPECT_EQ(V().Columna()[kEntradaPleno], kSinResultado);
+  EXPECT_TRUE(C<QComboBox>("cboJornadaPLENOGOLES")->isHidden());
+}
+
+}  // namespace
+}  // namespace velarion::pruebas

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "Plataforma.h"
+
+namespace velarion::pruebas {
+
+// A platform that records what the program asks of the system and answers
+// from a script, so that a test sees every message a user would.
+class PlataformaGrabadora : public Plataforma {
+ public:
+  struct MensajeVisto {
+    IconoMensaje icono;
+    QString texto;
+  };
+  struct DialogoVisto {
+    QString titulo;
+    QList<FiltroFichero> filtros;
+    int indiceFiltro;
+  };
+  struct Respuesta {
+    QString fichero;  // "" is a cancel
+    int filtro = 1;   // the filter in use when the user confirms
+  };
+
+  QList<MensajeVisto> mensajes;
+  QList<DialogoVisto> dialogos;
+  QList<Respuesta> respuestas;
+  QStringList direcciones;
+  // Runs while a message box would be open.
+  std::function<void(const MensajeVisto&)> alMostrarMensaje;
+
+  void Mensaje(QWidget* /*propietario*/, IconoMensaje icono, const QString& texto) override {
+    mensajes.append({icono, texto});
+    if (alMostrarMensaje) alMostrarMensaje(mensajes.back());
+  }
+
+  QString ElegirFichero(QWidget* /*propietario*/, const QString& titulo, const QList<FiltroFichero>& filtros,
+                        int& indiceFiltro) override {
+    dialogos.append({titulo, filtros, indiceFiltro});
+    if (respuestas.isEmpty()) return {};
+    const Respuesta r = respuestas.takeFirst();
+    if (!r.fichero.isEmpty()) indiceFiltro = r.filtro;
+    return r.fichero;
+  }
+
+  void AbrirDireccion(const QUrl& direccion) override { direcciones.append(direccion.toString()); }
+
+  QStringList Textos() const {
+    QStringList textos;
+    for (const MensajeVisto& m : mensajes) textos << m.texto;
+    return textos;
+  }
+};
+
+}  // namespace velarion::pruebas

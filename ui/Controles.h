@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+
+namespace velarion {
+
+// Window geometry comes in twips: 15 to a pixel at 96 dots per inch.
+constexpr int Px(int twips) { return (twips + 7) / 15; }
+
+// A colour written &H00BBGGRR, or &H800000nn for system colour nn.
+using ColorVB = std::uint32_t;
+inline constexpr ColorVB kFondoVentana = 0x80000005;   // system colour 5: window background
+inline constexpr ColorVB kTextoVentana = 0x80000008;   // system colour 8: window text
+inline constexpr ColorVB kTextoAtenuado = 0x80000000;  // system colour 0: dimmed text
+
+QColor Color(ColorVB color);
+
+// Background and text colours of a control, in the palette roles its kind
+// paints with. Only the active and inactive groups are set, so that a control
+// that is really disabled takes the toolkit's disabled look.
+void PonerColores(QWidget* control, const QColor& fondo, const QColor& texto);
+void PonerFondo(QWidget* control, const QColor& fondo);
+void PonerTexto(QWidget* control, const QColor& texto);
+QColor ColorFondo(const QWidget* control);
+QColor ColorTexto(const QWidget* control);
+
+QFont Fuente(const QString& familia, double puntos, bool negrita);
+
+// A label, or a picture that acts as a button: VB's Label and Image, with
+// their Click and MouseMove events.
+class Etiqueta : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit Etiqueta(QWidget* padre);
+
+ signals:
+  void Click();
+  void MouseMove();
+
+ protected:
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+
+ private:
+  bool pulsada_ = false;
+};
+
+// A picture box: background colour, an optional picture drawn at its own size
+// from the top-left corner, an optional three-dimensional border. While
+// bloqueada it passes no mouse or keyboard input to anything inside it, and
+// the controls inside keep their look.
+class Area : public QFrame {
+  Q_OBJECT
+
+ public:
+  Area(QWidget* padre, bool borde3D);
+
+  void PonerImagen(const QPixmap& imagen);
+  // Places a child by twips inside the border, as VB measures it.
+  void Colocar(QWidget* hijo, int x, int y, int ancho, int alto) const;
+
+  // Takes in every control inside the area; call once they all exist.
+  void VigilarEntradas();
+  void Bloquear(bool bloqueada) { bloqueada_ = bloqueada; }
+  bool Bloqueada() const { return bloqueada_; }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  QPixmap imagen_;
+  bool bloqueada_ = false;
+};
+
+}  // namespace velarion

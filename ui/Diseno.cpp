@@ -1,0 +1,76 @@
+#include "Diseno.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Imagenes.h"
+
+namespace velarion {
+
+QString Miembro(const char* nombre, int indice) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(indice);
+}
+
+namespace {
+
+QWidget* Nuevo(const Control& c, QWidget* contenedor) {
+  switch (c.clase) {
+    case Clase::Etiqueta:
+    case Clase::Imagen: {
+      auto* etiqueta = new Etiqueta(contenedor);
+      etiqueta->setText(c.titulo);
+      if (c.opciones & kBorde) {
+        etiqueta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        etiqueta->setLineWidth(1);
+      }
+      Qt::Alignment alineado = Qt::AlignVCenter;
+      alineado |= (c.opciones & kCentrado)  ? Qt::AlignHCenter
+                  : (c.opciones & kDerecha) ? Qt::AlignRight
+                                            : Qt::AlignLeft;
+      etiqueta->setAlignment(c.clase == Clase::Imagen ? Qt::AlignCenter : alineado);
+      return etiqueta;
+    }
+    case Clase::Texto: {
+      auto* texto = new QLineEdit(c.titulo, contenedor);
+      texto->setReadOnly(c.opciones & kSoloLectura);
+      texto->setFrame(true);
+      return texto;
+    }
+    case Clase::Lista: return new QComboBox(contenedor);
+    case Clase::Casilla: return new QCheckBox(c.titulo, contenedor);
+    case Clase::Boton: return new QPushButton(c.titulo, contenedor);
+    case Clase::Caja: return new Area(contenedor, false);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QWidget* Crear(const Control& c, QWidget* contenedor) {
+  QWidget* control = Nuevo(c, contenedor);
+  control->setObjectName(c.nombre);
+  if (auto* area = qobject_cast<Area*>(contenedor)) {
+    area->Colocar(control, c.x, c.y, c.ancho, c.alto);
+  } else {
+    control->setGeometry(Px(c.x), Px(c.y), Px(c.ancho), Px(c.alto));
+  }
+  if (c.fuente) control->setFont(Fuente(QString::fromLatin1(c.fuente->familia), c.fuente->puntos, c.fuente->negrita));
+  if (c.fondo && !(c.opciones & kTransparente)) PonerFondo(control, Color(*c.fondo));
+  if (c.texto) PonerTexto(control, Color(*c.texto));
+  if (!c.ayuda.isEmpty()) control->setToolTip(c.ayuda);
+  if (c.opciones & kMano) control->setCursor(Qt::PointingHandCursor);
+  if (c.opciones & kDeshabilitado) control->setEnabled(false);
+  if (auto* etiqueta = qobject_cast<Etiqueta*>(control)) {
+    if (!c.imagen.isEmpty()) {
+      etiqueta->setPixmap(Imagen(c.imagen, control->size()));
+      etiqueta->setScaledContents(c.opciones & kEstirada);
+    }
+    if (c.opciones & kAjustado) etiqueta->adjustSize();
+  }
+  control->setVisible(!(c.opciones & kOculto));
+  return control;
+}
+
+}  // namespace velarion

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "Controles.h"
+
+namespace velarion {
+
+// A window's controls as rows of a table: name, kind, place and size in twips
+// relative to the container, colours, font, caption, tooltip, options. One
+// loop builds them, so a window is checked against its design row by row.
+enum class Clase { Etiqueta, Imagen, Texto, Lista, Casilla, Boton, Caja };
+
+enum Opcion : unsigned {
+  kBorde = 1u << 0,         // thin single border
+  kCentrado = 1u << 1,      // text centred
+  kDerecha = 1u << 2,       // text right-aligned
+  kMano = 1u << 3,          // hand pointer
+  kOculto = 1u << 4,        // hidden at start
+  kTransparente = 1u << 5,  // no background of its own
+  kAjustado = 1u << 6,      // sized to its text
+  kSoloLectura = 1u << 7,
+  kEstirada = 1u << 8,  // picture stretched to the control
+  kDeshabilitado = 1u << 9,
+};
+
+struct FuenteVB {
+  const char* familia;
+  double puntos;
+  bool negrita;
+};
+
+struct Control {
+  QString nombre;  // the design's name; "Nombre(i)" for array members
+  Clase clase;
+  int x, y, ancho, alto;
+  std::optional<ColorVB> fondo = std::nullopt;
+  std::optional<ColorVB> texto = std::nullopt;
+  std::optional<FuenteVB> fuente = std::nullopt;
+  QString titulo = {};
+  QString ayuda = {};
+  unsigned opciones = 0;
+  QString imagen = {};  // picture from the resources
+};
+
+// "Nombre(i)": how an array member is named.
+QString Miembro(const char* nombre, int indice);
+
+// Builds one control inside `contenedor`: an Area places it inside its border.
+QWidget* Crear(const Control& control, QWidget* contenedor);
+
+}  // namespace velarion

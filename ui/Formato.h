@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "Numeros.h"
+
+namespace velarion {
+
+// The separators of the user's locale (QLocale's default).
+Separadores SeparadoresDelUsuario();
+
+// unidades / 10^decimales with exactly `decimales` decimals and the user's
+// separators; grouped every three digits when `agrupar`.
+QString Numero(std::int64_t unidades, int decimales, bool agrupar);
+
+}  // namespace velarion

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace velarion {
+
+enum class IconoMensaje { Error, Aviso };
+
+// One choice of the open-file dialog: what the user reads, and the pattern.
+struct FiltroFichero {
+  QString descripcion;
+  QString patron;
+};
+
+// What the program asks of the system: message boxes, the open-file dialog,
+// opening web addresses. Tests put a recording implementation in its place.
+class Plataforma {
+ public:
+  virtual ~Plataforma() = default;
+
+  // A modal message box with one OK button and the title "VELARION". The text
+  // comes as built, sentences joined by CR LF, and is shown as plain text.
+  virtual void Mensaje(QWidget* propietario, IconoMensaje icono, const QString& texto) = 0;
+
+  // The modal open-file dialog, owned by `propietario`; it accepts only an
+  // existing file. `indiceFiltro` is the filter selected when it opens
+  // (counted from 1; 0: the first); on a confirmed choice it becomes the
+  // filter in use and the full path is returned; "" on a cancel.
+  virtual QString ElegirFichero(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
+                                int& indiceFiltro) = 0;
+
+  // Asks the system to open a web address with its default handler; whatever
+  // it answers is not looked at.
+  virtual void AbrirDireccion(const QUrl& direccion) = 0;
+};
+
+}  // namespace velarion

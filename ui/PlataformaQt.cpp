@@ -1,0 +1,76 @@
+#include "PlataformaQt.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
+
+namespace velarion {
+
+namespace {
+
+const QString kTituloMensajes = QStringLiteral("VELARION");
+
+// A pattern as the dialog's model must see it. "*.*" means every file, as on
+// Windows; on Linux it would hide names without a dot.
+QString PatronDelModelo(const QString& patron) {
+  return patron == QStringLiteral("*.*") ? QStringLiteral("*") : patron;
+}
+
+}  // namespace
+
+void PlataformaQt::Mensaje(QWidget* propietario, IconoMensaje icono, const QString& texto) {
+  // Sentences come joined by CR LF; the box shows a line break.
+  QString mostrado = texto;
+  mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox caja(icono == IconoMensaje::Error ? QMessageBox::Critical : QMessageBox::Warning, kTituloMensajes,
+                   mostrado, QMessageBox::Ok, propietario);
+  caja.setTextFormat(Qt::PlainText);  // match names and paths are never markup
+  caja.exec();
+}
+
+QFileDialog* PlataformaQt::CrearDialogo(QWidget* propietario, const QString& titulo,
+                                        const QList<FiltroFichero>& filtros, int indiceFiltro) {
+  auto* dialogo = new QFileDialog(propietario, titulo);
+  dialogo->setOption(QFileDialog::DontUseNativeDialog);
+  dialogo->setFileMode(QFileDialog::ExistingFile);
+  dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+  QStringList nombres;
+  for (const FiltroFichero& f : filtros) nombres << f.descripcion;
+  dialogo->setNameFilters(nombres);
+
+  // The dialog takes its patterns from the descriptions' brackets; every
+  // change of filter puts the filter's own pattern back into the model.
+  auto* modelo = dialogo->findChild<QFileSystemModel*>();
+  auto* lista = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  const auto Aplicar = [modelo, filtros](int indice) {
+    if (modelo != nullptr && indice >= 0 && indice < filtros.size()) {
+      modelo->setNameFilters({PatronDelModelo(filtros[indice].patron)});
+    }
+  };
+  if (lista != nullptr) QObject::connect(lista, &QComboBox::activated, dialogo, Aplicar);
+
+  const int inicial = indiceFiltro >= 1 && indiceFiltro <= filtros.size() ? indiceFiltro - 1 : 0;
+  if (!nombres.isEmpty()) dialogo->selectNameFilter(nombres[inicial]);
+  Aplicar(inicial);
+  return dialogo;
+}
+
+QString PlataformaQt::ElegirFichero(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
+                                    int& indiceFiltro) {
+  QFileDialog* dialogo = CrearDialogo(propietario, titulo, filtros, indiceFiltro);
+  QString elegido;
+  if (dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty()) {
+    elegido = dialogo->selectedFiles().constFirst();
+    QStringList nombres;
+    for (const FiltroFichero& f : filtros) nombres << f.descripcion;
+    indiceFiltro = static_cast<int>(nombres.indexOf(dialogo->selectedNameFilter())) + 1;
+  }
+  delete dialogo;
+  return elegido;
+}
+
+void PlataformaQt::AbrirDireccion(const QUrl& direccion) { QDesktopServices::openUrl(direccion); }
+
+}  // namespace velarion

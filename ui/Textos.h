@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// The main window's own texts, exactly as the user reads them.
+
+namespace velarion {
+
+inline const QString kTituloVentana = QStringLiteral("VELARION(ORDALINO WINDOWS 5.0)");
+inline const QString kTituloConFichero = QStringLiteral(" - Fichero : ");
+
+// The publisher's and the partner lottery office's web sites.
+inline const QString kDireccionVelarion = QStringLiteral("www.velarion.es");
+inline const QString kWebVelarion = QStringLiteral("https://www.velarion.es/");
+inline const QString kWebPrestovalia = QStringLiteral("https://www.prestovalia.es/");
+
+inline const QString kAyudaWebVelarion =
+    QStringLiteral("Más información en la web de Velarion (") + kDireccionVelarion + QStringLiteral("), pincha aquí.");
+inline const QString kAyudaLogo = QStringLiteral("Enlace directo a la web de Velarion - ") + kDireccionVelarion;
+inline const QString kTituloLabel6 =
+    QStringLiteral("Apuestas :") + QString(38, QLatin1Char(' ')) + QStringLiteral("Euros :");
+
+inline const QString kAyudaComprobacionActivada = QStringLiteral("Comprobación automática de aciertos : ACTIVADA");
+inline const QString kAyudaComprobacionDesactivada =
+    QStringLiteral("Comprobación automática de aciertos : DESACTIVADA");
+
+inline const QString kFiltroApuestas =
+    QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|") +
+    QStringLiteral("Todos los archivos (*.*)|*.*|");
+inline const QString kTituloAbrir = QStringLiteral("Abrir Fichero");
+
+inline const QString kLimiteApuestas =
+    QStringLiteral("SOLO SE PUEDEN IMPORTAR ") + QStringLiteral("4782969") + QStringLiteral(" APUESTAS");
+inline const QString kAvisoCaracteres =
+    QStringLiteral(
+        "AVISO : Se han detectado caracteres distintos de 1, X, 2 en los primeros 14 partidos al importar "
+        "algunas apuestas, ") +
+    QStringLiteral("\r\n") + QStringLiteral("dichos caracteres han sido sustituidos por el signo 1.");
+inline const QString kAvisoCeroApuestas = QStringLiteral("AVISO : Se han importado 0 apuestas.") +
+                                          QStringLiteral("\r\n") +
+                                          QStringLiteral("Puede que el formato del fichero no sea correcto.");
+inline const QString kErrorImportar =
+    QStringLiteral("ERROR AL IMPORTAR EL FICHERO DE APUESTAS, FICHERO NO IMPORTADO (");
+
+inline const QString kFicheroColumna = QStringLiteral("Velarion_CG.txt");
+inline const QString kFicheroUltimo = QStringLiteral("FICHEROS.TXT");
+
+}  // namespace velarion
