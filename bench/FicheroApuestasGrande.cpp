@@ -1,8 +1,8 @@
 #include "FicheroApuestasGrande.h"
 
 #include <fstream>
-#include <stdexcept>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "TablaApuestas.h"

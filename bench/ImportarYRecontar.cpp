@@ -138,13 +138,4 @@ VELARION_BENCHMARK(Recuento_Motor);
 VELARION_BENCHMARK(Recuento_Pasada);
 VELARION_BENCHMARK(Recuento_Ingenuo);
 
-// What a process that only imports and recounts the largest file holds at most.
-void ImportarYRecontarUnaVez(const std::filesystem::path& ruta) {
-  ApuestasCargadas cargadas;
-  ImportarApuestas(ruta, cargadas, [](std::int32_t) { return true; });
-  ContadorAciertos contador{};
-  ContarAciertos(cargadas.tabla, kColumnaCompleta, cargadas.aciertos, contador);
-  benchmark::DoNotOptimize(contador);
-}
-
 }  // namespace velarion::bench

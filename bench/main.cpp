@@ -3,13 +3,14 @@
 // only imports and recounts the largest file.
 //
 //   velarion_bench [benchmark options]
-//   velarion_bench --importar-y-recontar FICHERO   (the measured child process)
 
 #include <benchmark/benchmark.h>
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +23,6 @@
 #include "FicheroApuestasGrande.h"
 
 namespace velarion::bench {
-
-void ImportarYRecontarUnaVez(const std::filesystem::path& ruta);
 
 namespace {
 
@@ -50,9 +49,9 @@ void Razon(const std::map<std::string, double>& m, const char* a, const char* b,
   std::printf("\n");
 }
 
-// Peak resident memory, in MB, of a fresh process that imports and recounts
-// the file. The child reports its own VmHWM: the ru_maxrss that wait4 gives
-// still counts the parent's pages from before the exec.
+// Peak resident memory, in MB, of a fresh process that only imports and
+// recounts the file: the small driver beside this program, linked with the
+// engine alone, which reports its own VmHWM.
 double MemoriaMaxima(const std::filesystem::path& ruta) {
   int tubo[2];
   if (pipe(tubo) != 0) return -1;
@@ -60,10 +59,9 @@ double MemoriaMaxima(const std::filesystem::path& ruta) {
   posix_spawn_file_actions_init(&acciones);
   posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&acciones, tubo[0]);
-  std::string exe = "/proc/self/exe";
-  std::string opcion = "--importar-y-recontar";
+  std::string exe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velarion_medir_memoria").string();
   std::string fichero = ruta.string();
-  char* argv[] = {exe.data(), opcion.data(), fichero.data(), nullptr};
+  char* argv[] = {exe.data(), fichero.data(), nullptr};
   pid_t pid = 0;
   const int error = posix_spawn(&pid, exe.c_str(), &acciones, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&acciones);
@@ -76,26 +74,11 @@ double MemoriaMaxima(const std::filesystem::path& ruta) {
   return leidos > 0 ? std::strtod(texto, nullptr) / 1024.0 : -1;
 }
 
-// VmHWM of this process, in kB.
-long PicoMemoriaPropia() {
-  std::ifstream f("/proc/self/status");
-  std::string linea;
-  while (std::getline(f, linea)) {
-    if (linea.rfind("VmHWM:", 0) == 0) return std::strtol(linea.c_str() + 6, nullptr, 10);
-  }
-  return -1;
-}
-
 }  // namespace
 }  // namespace velarion::bench
 
 int main(int argc, char** argv) {
   using namespace velarion::bench;
-  if (argc == 3 && std::strcmp(argv[1], "--importar-y-recontar") == 0) {
-    ImportarYRecontarUnaVez(argv[2]);
-    std::printf("%ld\n", PicoMemoriaPropia());
-    return 0;
-  }
   // Repetitions of different benchmarks run interleaved at random, so that a
   // slow spell of the machine weighs on a target and its floor alike.
   std::vector<char*> argumentos(argv, argv + argc);
@@ -106,6 +89,11 @@ int main(int argc, char** argv) {
   argc = cuantos;
   argv = argumentos.data();
   benchmark::Initialize(&argc, argv);
+  // The window benchmarks run on the offscreen platform unless a display is given.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication aplicacion(argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Medianas informe;
   benchmark::RunSpecifiedBenchmarks(&informe);
@@ -116,6 +104,15 @@ int main(int argc, char** argv) {
   Razon(m, "Importar_Ingenuo", "Importar_Motor", 0);
   Razon(m, "Recuento_Motor", "Recuento_Pasada", 3.0);
   Razon(m, "Recuento_Ingenuo", "Recuento_Motor", 0);
+  if (m.count("Ventana_Importar") && m.count("Importar_Motor") && m.count("Recuento_Motor")) {
+    const double limite = 1.5 * (m.at("Importar_Motor") + m.at("Recuento_Motor")) + 16;
+    std::printf("Ventana_Importar = %.1f ms; objetivo <= 1.5 x (Importar_Motor + Recuento_Motor) + 16 = %.1f ms: %s\n",
+                m.at("Ventana_Importar"), limite, m.at("Ventana_Importar") <= limite ? "cumple" : "NO CUMPLE");
+  }
+  if (m.count("Ventana_Clic")) {
+    std::printf("Ventana_Clic = %.2f ms; objetivo < 16 ms: %s\n", m.at("Ventana_Clic"),
+                m.at("Ventana_Clic") < 16 ? "cumple" : "NO CUMPLE");
+  }
   if (m.count("Importar_Motor") != 0) {
     const double mb = MemoriaMaxima(FicheroApuestasGrande());
     std::printf("Memoria máxima de importar y recontar: %.1f MB (objetivo <= 48 MB: %s)\n", mb,

@@ -1,0 +1,30 @@
+// velarion_medir_memoria FICHERO: imports and recounts the file, nothing else,
+// and prints its own peak resident memory (VmHWM) in kB. velarion_bench runs it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "Escrutinio.h"
+#include "ImportarApuestas.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  velarion::ApuestasCargadas cargadas;
+  velarion::ImportarApuestas(argv[1], cargadas, [](std::int32_t) { return true; });
+  velarion::ContadorAciertos contador{};
+  const velarion::ColumnaGanadora columna{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 7};
+  velarion::ContarAciertos(cargadas.tabla, columna, cargadas.aciertos, contador);
+  if (contador[0] + contador[1] < 0) return 1;  // keeps the count from being optimised away
+
+  std::ifstream estado("/proc/self/status");
+  std::string linea;
+  while (std::getline(estado, linea)) {
+    if (linea.rfind("VmHWM:", 0) == 0) {
+      std::printf("%ld\n", std::strtol(linea.c_str() + 6, nullptr, 10));
+      return 0;
+    }
+  }
+  return 1;
+}

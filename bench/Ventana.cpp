@@ -1,0 +1,89 @@
+// The main window at the largest load: the import command from the chosen
+// path to the end of the scrutiny, every repaint included, and a click on a
+// result label until the hit lines, the marks and their repaint are done.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <memory>
+
+#include "Controles.h"
+#include "Diseno.h"
+#include "FicheroApuestasGrande.h"
+#include "Plataforma.h"
+#include "frmOrdalino.h"
+
+namespace velarion::bench {
+
+namespace {
+
+// Answers the open-file dialog with the largest file and keeps messages
+// without waiting for anyone (the file is at the limit, so one comes).
+class PlataformaDeMedida : public Plataforma {
+ public:
+  QString fichero;
+  int mensajes = 0;
+  void Mensaje(QWidget*, IconoMensaje, const QString&) override { ++mensajes; }
+  QString ElegirFichero(QWidget*, const QString&, const QList<FiltroFichero>&, int& indice) override {
+    indice = 1;
+    return fichero;
+  }
+  void AbrirDireccion(const QUrl&) override {}
+};
+
+// The program's directory, beside the generated file.
+class Directorio {
+ public:
+  Directorio() : ruta_(QString::fromStdString((FicheroApuestasGrande().parent_path() / "programa").string())) {
+    std::filesystem::create_directories(ruta_.toStdString());
+  }
+  const QString& Ruta() const { return ruta_; }
+
+ private:
+  QString ruta_;
+};
+
+void Ventana_Importar(benchmark::State& state) {
+  PlataformaDeMedida plataforma;
+  plataforma.fichero = QString::fromStdString(FicheroApuestasGrande().string());
+  const Directorio directorio;
+  frmOrdalino ventana(directorio.Ruta(), plataforma);
+  ventana.Form_Load();
+  ventana.show();
+  QApplication::processEvents();
+  auto* abrir = ventana.findChild<Etiqueta*>(QStringLiteral("cmdAbrirFichero"));
+  for (auto _ : state) {
+    emit abrir->Click();
+    QApplication::processEvents();  // the last repaint
+  }
+  if (ventana.TotalApuestas() != kMaxApuestas || plataforma.mensajes == 0) state.SkipWithError("import failed");
+}
+
+void Ventana_Clic(benchmark::State& state) {
+  PlataformaDeMedida plataforma;
+  plataforma.fichero = QString::fromStdString(FicheroApuestasGrande().string());
+  const Directorio directorio;
+  frmOrdalino ventana(directorio.Ruta(), plataforma);
+  ventana.Form_Load();
+  ventana.show();
+  emit ventana.findChild<Etiqueta*>(QStringLiteral("cmdAbrirFichero"))->Click();
+  // A complete winning column, then one match changed back and forth.
+  for (int i = 0; i < kPartidos; ++i) emit ventana.findChild<Etiqueta*>(Miembro("lblResultado1", i))->Click();
+  QApplication::processEvents();
+  Etiqueta* const signos[] = {ventana.findChild<Etiqueta*>(QStringLiteral("lblResultadoX(0)")),
+                              ventana.findChild<Etiqueta*>(QStringLiteral("lblResultado1(0)"))};
+  int vez = 0;
+  for (auto _ : state) {
+    emit signos[vez++ % 2]->Click();
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(Ventana_Importar)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
+BENCHMARK(Ventana_Clic)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
+
+}  // namespace velarion::bench
