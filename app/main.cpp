@@ -15,9 +15,9 @@ namespace {
 // Where the program keeps its files: beside the executable when that folder
 // is writable (a portable copy), otherwise the user's data folder.
 QString DirectorioDelPrograma() {
-  const QString ejecutable = QCoreApplication::applicationDirPath();
+  QString ejecutable = QCoreApplication::applicationDirPath();
   if (QFileInfo(ejecutable).isWritable()) return ejecutable;
-  const QString usuario = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QString usuario = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(usuario);
   return usuario;
 }

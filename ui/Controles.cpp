@@ -90,7 +90,10 @@ QFont Fuente(const QString& familia, double puntos, bool negrita) {
   return fuente;
 }
 
-Etiqueta::Etiqueta(QWidget* padre) : QLabel(padre) { setMouseTracking(true); }
+Etiqueta::Etiqueta(QWidget* padre) : QLabel(padre) {
+  setMouseTracking(true);
+  setTextFormat(Qt::PlainText);  // captions are never markup
+}
 
 void Etiqueta::mousePressEvent(QMouseEvent* evento) {
   pulsada_ = evento->button() == Qt::LeftButton;

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "ColumnaBase.h"
 #include "Constantes.h"
@@ -203,7 +202,7 @@ void frmOrdalino::cmdAbrirFichero_Click() {
       FalloDeImportacion(QString::fromUtf8(error.what()));
     }
   }
-  if (cierrePedido_) QTimer::singleShot(0, this, &QWidget::close);
+  if (cierrePedido_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 // The import command's failure path: an empty description is a stop, which
