@@ -103,7 +103,7 @@ inline void Volcar(Bytes cuenta, std::array<std::int64_t, kPartidos>& total) {
 template <unsigned kFin>
 inline std::ptrdiff_t ParesDeLineas(const unsigned char*& p, std::ptrdiff_t maximo, Apuesta*& salida, Bytes& cuentaX,
                                     Bytes& cuenta2, std::array<std::uint8_t, kPlenos>& plenos) {
-  constexpr unsigned kPaso = 16 + kFin;
+  constexpr std::ptrdiff_t kPaso = 16 + kFin;
   const auto Fin = [](const unsigned char* q) { return kFin == 2 ? EsCrLf(q) : q[0] == '\n'; };
   std::ptrdiff_t hechas = 0;
   while (hechas + 2 <= maximo && Fin(p + 16) && Fin(p + kPaso + 16)) {
