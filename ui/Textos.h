@@ -42,6 +42,12 @@ inline const QString kAvisoCeroApuestas = QStringLiteral("AVISO : Se han importa
 inline const QString kErrorImportar =
     QStringLiteral("ERROR AL IMPORTAR EL FICHERO DE APUESTAS, FICHERO NO IMPORTADO (");
 
+inline const QString kFicheroPartidos = QStringLiteral("partidos.dat");
+inline QString ErrorJornada(const QString& jornada) {
+  return QStringLiteral("ERROR AL CARGAR EL FICHERO DE JORNADA (jornada") + jornada +
+         QStringLiteral("), PUEDE QUE EL FICHERO NO EXISTA O SEA ERRONEO");
+}
+
 inline const QString kFicheroColumna = QStringLiteral("Velarion_CG.txt");
 inline const QString kFicheroUltimo = QStringLiteral("FICHEROS.TXT");
 

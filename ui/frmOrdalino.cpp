@@ -18,6 +18,8 @@
 #include "FicherosPrograma.h"
 #include "Formato.h"
 #include "Imagenes.h"
+#include "JornadaXml.h"
+#include "Partidos.h"
 #include "Plataforma.h"
 #include "Textos.h"
 
@@ -89,6 +91,7 @@ void frmOrdalino::ConectarEventos() {
   connect(lblJornadaPLENOGOLES, &Etiqueta::Click, this, &frmOrdalino::lblJornadaPLENOGOLES_Click);
   // The user's choice, also of the entry already selected.
   connect(cboJornadaPLENOGOLES, &QComboBox::activated, this, &frmOrdalino::cboJornadaPLENOGOLES_Click);
+  connect(cboJornada, &QComboBox::activated, this, &frmOrdalino::cboJornada_Click);
   connect(chkComprobacionAciertos, &QCheckBox::clicked, this, &frmOrdalino::chkComprobacionAciertos_Click);
   connect(lblVelarion, &Etiqueta::MouseMove, this, &frmOrdalino::lblVelarion_MouseMove);
   connect(lblDespacho, &Etiqueta::MouseMove, this, &frmOrdalino::lblDespacho_MouseMove);
@@ -109,6 +112,7 @@ void frmOrdalino::Form_Load() {
   for (int n = 1; n <= 99; ++n) cboJornada->addItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
   cboJornada->setCurrentIndex(0);
   cboJornadaPLENOGOLES->setCurrentIndex(0);
+  CargarFicheroPartidos(kFicheroPartidos);
   Cargando = false;
 
   ColumnaGanadora_ = ColumnaSinResultado();
@@ -411,6 +415,72 @@ void frmOrdalino::LeerColumnaGanadora() {
 bool frmOrdalino::GuardarColumnaGanadora() {
   const QString nombre = ficheroColumna_.isEmpty() ? kFicheroColumna : ficheroColumna_;
   return GuardarFichero(Ruta(nombre), QByteArray::fromStdString(EscribirLineaColumnaGanadora(ColumnaGanadora_)));
+}
+
+// ---- Matchday fixtures ----
+
+namespace {
+
+// Fixtures files are a few kilobytes; nothing past this is read, and a jornada
+// XML file larger than this is refused.
+constexpr qint64 kMaximoFixtures = 1 << 20;
+
+}  // namespace
+
+bool frmOrdalino::CargarFicheroPartidos(const QString& nombre) {
+  // Copied from another system, the file may come in other letter case.
+  const QString encontrado = BuscarFichero(directorio_, nombre);
+  if (encontrado.isEmpty()) return false;
+  const std::optional<QByteArray> contenido = LeerPrincipio(Ruta(encontrado), kMaximoFixtures);
+  if (!contenido) return false;
+  const LecturaPartidos lectura = LeerFicheroPartidos(*contenido);
+  if (lectura.jornada) cboJornada->setCurrentIndex(*lectura.jornada);
+  for (qsizetype k = 0; k < lectura.filas.size(); ++k) txtPartido[static_cast<std::size_t>(k)]->setText(lectura.filas[k]);
+  if (!lectura.completo) return false;
+  cboJornada->setEnabled(false);  // until the program ends
+  return true;
+}
+
+void frmOrdalino::cboJornada_Click() {
+  if (Cargando) return;
+  if (cboJornada->currentIndex() <= 0) return;
+  const QString jornada = cboJornada->currentText();
+  if (!CargarJornadaTexto(jornada)) CargarJornadaXml(jornada);
+}
+
+// Fills the rows of the complete pairs as it reads them; false when the text
+// file is missing or ends early.
+bool frmOrdalino::CargarJornadaTexto(const QString& jornada) {
+  const QString encontrado = BuscarFichero(directorio_, QStringLiteral("jornada") + jornada + QStringLiteral(".txt"));
+  if (encontrado.isEmpty()) return false;
+  const std::optional<QByteArray> contenido = LeerPrincipio(Ruta(encontrado), kMaximoFixtures);
+  if (!contenido) return false;
+  const LecturaJornadaTexto lectura = LeerJornadaTexto(*contenido);
+  for (qsizetype k = 0; k < lectura.filas.size(); ++k) txtPartido[static_cast<std::size_t>(k)]->setText(lectura.filas[k]);
+  return lectura.completo;
+}
+
+void frmOrdalino::CargarJornadaXml(const QString& jornada) {
+  const QString encontrado = BuscarFichero(directorio_, QStringLiteral("jornada") + jornada + QStringLiteral(".xml"));
+  std::optional<QByteArray> contenido;
+  if (!encontrado.isEmpty()) contenido = LeerPrincipio(Ruta(encontrado), kMaximoFixtures + 1);
+  const LecturaJornadaXml lectura = contenido && contenido->size() <= kMaximoFixtures
+                                        ? LeerJornadaXml(*contenido)
+                                        : LecturaJornadaXml{};  // missing, unreadable or too large
+  switch (lectura.estado) {
+    case LecturaJornadaXml::Estado::Malformado:
+      plataforma_.Mensaje(this, IconoMensaje::Error, ErrorJornada(jornada));
+      return;
+    case LecturaJornadaXml::Estado::Erroneo:
+      plataforma_.Mensaje(this, IconoMensaje::Error, ErrorJornada(jornada));
+      for (QLineEdit* fila : txtPartido) fila->clear();
+      return;
+    case LecturaJornadaXml::Estado::Correcto:
+      for (const LecturaJornadaXml::Entrada& entrada : lectura.entradas) {
+        txtPartido[static_cast<std::size_t>(entrada.numero - 1)]->setText(entrada.equipos);
+      }
+      return;
+  }
 }
 
 // ---- Links bar ----

@@ -42,6 +42,8 @@ class frmOrdalino : public QWidget {
   void ActualizarMarcasColor();
   void LeerColumnaGanadora();
   bool GuardarColumnaGanadora();
+  // Reads a fixed fixtures file of the program's directory; true when read whole.
+  bool CargarFicheroPartidos(const QString& nombre);
   // Imports a bets file into the window's state. It handles no failure
   // itself: ErrorLectura and ImportacionDetenida reach its caller.
   void ImportarApuestas(const QString& ruta);
@@ -68,6 +70,9 @@ class frmOrdalino : public QWidget {
   void lblResultado_Click(int fila, Signo signo);
   void lblJornadaPLENOGOLES_Click();
   void cboJornadaPLENOGOLES_Click();
+  void cboJornada_Click();
+  bool CargarJornadaTexto(const QString& jornada);
+  void CargarJornadaXml(const QString& jornada);
   void chkComprobacionAciertos_Click();
   void lblVelarion_MouseMove();
   void lblDespacho_MouseMove();
