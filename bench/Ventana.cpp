@@ -31,6 +31,7 @@ class PlataformaDeMedida : public Plataforma {
     return fichero;
   }
   void AbrirDireccion(const QUrl&) override {}
+  bool AbrirEnVisor(const QString&, QString&) override { return true; }
 };
 
 // The program's directory, beside the generated file.

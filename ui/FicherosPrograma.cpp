@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace velarion {
@@ -43,16 +42,6 @@ std::optional<QByteArray> LeerPrincipio(const QString& ruta, qint64 maximo) {
   QByteArray principio = fichero.read(maximo);
   if (fichero.error() != QFileDevice::NoError) return std::nullopt;
   return principio;
-}
-
-bool GuardarFichero(const QString& ruta, const QByteArray& contenido) {
-  QSaveFile fichero(ruta);
-  if (!fichero.open(QIODevice::WriteOnly)) return false;
-  if (fichero.write(contenido) != contenido.size()) {
-    fichero.cancelWriting();
-    return false;
-  }
-  return fichero.commit();
 }
 
 }  // namespace velarion

@@ -19,8 +19,4 @@ std::optional<QByteArray> LeerPrimeraLinea(const QString& ruta, qint64 maximo = 
 // it is no regular file or cannot be read.
 std::optional<QByteArray> LeerPrincipio(const QString& ruta, qint64 maximo);
 
-// Replaces a file whole through QSaveFile: if anything fails, the old file
-// stays as it was.
-bool GuardarFichero(const QString& ruta, const QByteArray& contenido);
-
 }  // namespace velarion

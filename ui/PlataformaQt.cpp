@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QProcess>
 
 namespace velarion {
 
@@ -72,5 +74,22 @@ QString PlataformaQt::ElegirFichero(QWidget* propietario, const QString& titulo,
 }
 
 void PlataformaQt::AbrirDireccion(const QUrl& direccion) { QDesktopServices::openUrl(direccion); }
+
+bool PlataformaQt::AbrirEnVisor(const QString& ruta, QString& descripcion) {
+#ifdef Q_OS_WIN
+  // Notepad with the path as one argument: blanks and quotes in it run nothing.
+  QProcess bloc;
+  bloc.setProgram(QStringLiteral("notepad.exe"));
+  bloc.setArguments({QDir::toNativeSeparators(ruta)});
+  if (bloc.startDetached()) return true;
+  descripcion = bloc.errorString();
+  return false;
+#else
+  // The system's own handler for text files.
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) return true;
+  descripcion = QStringLiteral("no se ha encontrado ningún programa para mostrar ficheros de texto");
+  return false;
+#endif
+}
 
 }  // namespace velarion

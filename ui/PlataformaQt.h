@@ -13,6 +13,7 @@ class PlataformaQt : public Plataforma {
   QString ElegirFichero(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
                         int& indiceFiltro) override;
   void AbrirDireccion(const QUrl& direccion) override;
+  bool AbrirEnVisor(const QString& ruta, QString& descripcion) override;
 
   // The dialog ElegirFichero shows, ready to run; for tests of the dialog itself.
   static QFileDialog* CrearDialogo(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,

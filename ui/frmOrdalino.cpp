@@ -14,10 +14,13 @@
 #include "ColumnaBase.h"
 #include "Constantes.h"
 #include "Controles.h"
+#include "DetalleApuesta.h"
+#include "Escritura.h"
 #include "Escrutinio.h"
 #include "FicherosPrograma.h"
 #include "Formato.h"
 #include "Imagenes.h"
+#include "Informe.h"
 #include "JornadaXml.h"
 #include "Partidos.h"
 #include "Plataforma.h"
@@ -88,6 +91,11 @@ void frmOrdalino::ConectarEventos() {
     connect(lblResultadoX[i], &Etiqueta::Click, this, [this, i] { lblResultado_Click(i, kSignoX); });
     connect(lblResultado2[i], &Etiqueta::Click, this, [this, i] { lblResultado_Click(i, kSigno2); });
   }
+  for (int k = 0; k <= 15; ++k) {
+    connect(cmdVerDetalle[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
+            [this, k] { cmdVerDetalle_Click(k); });
+  }
+  connect(cmdVerenBlocdeNotas, &Etiqueta::Click, this, &frmOrdalino::cmdVerenBlocdeNotas_Click);
   connect(lblJornadaPLENOGOLES, &Etiqueta::Click, this, &frmOrdalino::lblJornadaPLENOGOLES_Click);
   // The user's choice, also of the entry already selected.
   connect(cboJornadaPLENOGOLES, &QComboBox::activated, this, &frmOrdalino::cboJornadaPLENOGOLES_Click);
@@ -154,7 +162,7 @@ void frmOrdalino::Form_Unload() {
   if (GuardarColumnaGanadora()) {
     const QString ruta = txtFichero->toolTip();
     // Blanks only decide whether there is a path: a file name may begin or end with one.
-    if (!ruta.trimmed().isEmpty()) GuardarFichero(Ruta(kFicheroUltimo), QFile::encodeName(ruta) + "\r\n");
+    if (!ruta.trimmed().isEmpty()) EscribirFichero(Ruta(kFicheroUltimo), QFile::encodeName(ruta) + "\r\n");
   }
   apuestas_.Vaciar();
 }
@@ -337,6 +345,26 @@ void frmOrdalino::chkComprobacionAciertos_Click() {
   }
 }
 
+// The bet of a top category that holds one, match by match, with its misses.
+void frmOrdalino::cmdVerDetalle_Click(int k) {
+  NombresPartidos nombres;
+  for (std::size_t i = 0; i < nombres.size(); ++i) nombres[i] = txtPartido[i]->text().toStdString();
+  const std::optional<std::string> detalle =
+      TextoDetalleApuesta(apuestas_.tabla, apuestas_.aciertos, ColumnaGanadora_, nombres, k);
+  if (detalle) plataforma_.Mensaje(this, IconoMensaje::Aviso, QString::fromStdString(*detalle));
+}
+
+// ---- Reports ----
+
+void frmOrdalino::cmdVerenBlocdeNotas_Click() {
+  if (Label1[0]->text().isEmpty()) {
+    plataforma_.Mensaje(this, IconoMensaje::Error, QStringLiteral("NO HAY DATOS PARA MOSTRAR EN EL BLOC DE NOTAS"));
+    return;
+  }
+  // The lines show the counters of the last scrutiny whenever they show at all.
+  GenerarFicheroBlocNotas(plataforma_, this, TextoResumenAciertos(ContadorAciertos_), Ruta(kFicheroInforme));
+}
+
 // ---- Winning column ----
 
 void frmOrdalino::PonerResultado(int fila, std::uint8_t signo) {
@@ -414,7 +442,7 @@ void frmOrdalino::LeerColumnaGanadora() {
 
 bool frmOrdalino::GuardarColumnaGanadora() {
   const QString nombre = ficheroColumna_.isEmpty() ? kFicheroColumna : ficheroColumna_;
-  return GuardarFichero(Ruta(nombre), QByteArray::fromStdString(EscribirLineaColumnaGanadora(ColumnaGanadora_)));
+  return EscribirFichero(Ruta(nombre), QByteArray::fromStdString(EscribirLineaColumnaGanadora(ColumnaGanadora_)));
 }
 
 // ---- Matchday fixtures ----
@@ -435,7 +463,8 @@ bool frmOrdalino::CargarFicheroPartidos(const QString& nombre) {
   if (!contenido) return false;
   const LecturaPartidos lectura = LeerFicheroPartidos(*contenido);
   if (lectura.jornada) cboJornada->setCurrentIndex(*lectura.jornada);
-  for (qsizetype k = 0; k < lectura.filas.size(); ++k) txtPartido[static_cast<std::size_t>(k)]->setText(lectura.filas[k]);
+  for (qsizetype k = 0; k < lectura.filas.size(); ++k)
+    txtPartido[static_cast<std::size_t>(k)]->setText(lectura.filas[k]);
   if (!lectura.completo) return false;
   cboJornada->setEnabled(false);  // until the program ends
   return true;
@@ -456,7 +485,8 @@ bool frmOrdalino::CargarJornadaTexto(const QString& jornada) {
   const std::optional<QByteArray> contenido = LeerPrincipio(Ruta(encontrado), kMaximoFixtures);
   if (!contenido) return false;
   const LecturaJornadaTexto lectura = LeerJornadaTexto(*contenido);
-  for (qsizetype k = 0; k < lectura.filas.size(); ++k) txtPartido[static_cast<std::size_t>(k)]->setText(lectura.filas[k]);
+  for (qsizetype k = 0; k < lectura.filas.size(); ++k)
+    txtPartido[static_cast<std::size_t>(k)]->setText(lectura.filas[k]);
   return lectura.completo;
 }
 

@@ -71,6 +71,8 @@ class frmOrdalino : public QWidget {
   void lblJornadaPLENOGOLES_Click();
   void cboJornadaPLENOGOLES_Click();
   void cboJornada_Click();
+  void cmdVerDetalle_Click(int k);
+  void cmdVerenBlocdeNotas_Click();
   bool CargarJornadaTexto(const QString& jornada);
   void CargarJornadaXml(const QString& jornada);
   void chkComprobacionAciertos_Click();

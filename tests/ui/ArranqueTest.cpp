@@ -1,6 +1,8 @@
 // Start-up and shut-down: the lists, the record of the last bets file, the
 // files written at exit.
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "Textos.h"
@@ -118,6 +120,29 @@ TEST_F(Arranque, SiNoSePuedeGuardarLaColumnaNoSeEscribeElRegistro) {
   EXPECT_EQ(Leer("FICHEROS.TXT"), "anterior\r\n");
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
   EXPECT_EQ(V().TotalApuestas(), 0);  // the tables are released all the same
+}
+
+// A write that stops half-way (here a file-size limit, which root cannot pass)
+// leaves both files as they were.
+TEST_F(Arranque, UnaEscrituraCortadaDejaLosFicherosEnteros) {
+  const QString ruta = Escribir("a.txt", "1X21X21X21X21X12\r\n");
+  Escribir("Velarion_CG.txt", "2222222222222222\r\n");
+  Escribir("FICHEROS.TXT", QFile::encodeName(ruta) + "\r\n");
+  Abrir();
+  Clic(E("lblResultado1", 0));
+  rlimit antes{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto senal = signal(SIGXFSZ, SIG_IGN);
+  rlimit poco = antes;
+  poco.rlim_cur = 5;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
+  const bool cerrada = Cerrar();
+  setrlimit(RLIMIT_FSIZE, &antes);
+  signal(SIGXFSZ, senal);
+  EXPECT_TRUE(cerrada);
+  EXPECT_EQ(Leer("Velarion_CG.txt"), "2222222222222222\r\n");
+  EXPECT_EQ(Leer("FICHEROS.TXT"), QFile::encodeName(ruta) + "\r\n");
+  EXPECT_TRUE(plataforma_.mensajes.isEmpty());
 }
 
 TEST_F(Arranque, LasSeleccionesDelArranqueNoCambianElPleno) {

@@ -31,6 +31,8 @@ class PlataformaGrabadora : public Plataforma {
   QList<DialogoVisto> dialogos;
   QList<Respuesta> respuestas;
   QStringList direcciones;
+  QStringList visores;          // files the text viewer was started on
+  QString falloVisor;           // when not empty, the viewer cannot start and says this
   // Runs while a message box would be open.
   std::function<void(const MensajeVisto&)> alMostrarMensaje;
 
@@ -49,6 +51,12 @@ class PlataformaGrabadora : public Plataforma {
   }
 
   void AbrirDireccion(const QUrl& direccion) override { direcciones.append(direccion.toString()); }
+
+  bool AbrirEnVisor(const QString& ruta, QString& descripcion) override {
+    visores.append(ruta);
+    descripcion = falloVisor;
+    return falloVisor.isEmpty();
+  }
 
   QStringList Textos() const {
     QStringList textos;

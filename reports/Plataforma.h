@@ -17,7 +17,8 @@ struct FiltroFichero {
 };
 
 // What the program asks of the system: message boxes, the open-file dialog,
-// opening web addresses. Tests put a recording implementation in its place.
+// opening web addresses, the text viewer. Tests put a recording
+// implementation in its place.
 class Plataforma {
  public:
   virtual ~Plataforma() = default;
@@ -36,6 +37,11 @@ class Plataforma {
   // Asks the system to open a web address with its default handler; whatever
   // it answers is not looked at.
   virtual void AbrirDireccion(const QUrl& direccion) = 0;
+
+  // Starts the system's text viewer on a file, in a window of its own,
+  // without waiting for it; no shell and no command line built from text.
+  // False, with the system's description of the failure, when it cannot.
+  virtual bool AbrirEnVisor(const QString& ruta, QString& descripcion) = 0;
 };
 
 }  // namespace velarion

@@ -1,0 +1,32 @@
+#include "Escritura.h"
+
+#include <QSaveFile>
+#include <cerrno>
+#include <system_error>
+
+namespace velarion {
+
+bool EscribirFichero(const QString& ruta, const QByteArray& contenido, QString* descripcion) {
+  QSaveFile fichero(ruta);
+  const auto Fallo = [&](const QString& texto) {
+    if (descripcion != nullptr) *descripcion = texto;
+    fichero.cancelWriting();
+    return false;
+  };
+  if (!fichero.open(QIODevice::WriteOnly)) return Fallo(fichero.errorString());
+  // QSaveFile::commit does not look at its last flush: a write that stops
+  // half-way (a full disk, a file-size limit) would replace the old file with
+  // a cut one. Flush first, and keep the system's own reason.
+  errno = 0;
+  if (fichero.write(contenido) != contenido.size() || !fichero.flush()) {
+    const int numero = errno;
+    return Fallo(numero != 0 ? QString::fromStdString(std::generic_category().message(numero)) : fichero.errorString());
+  }
+  if (!fichero.commit()) {
+    if (descripcion != nullptr) *descripcion = fichero.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velarion
