@@ -32,6 +32,7 @@ class PlataformaDeMedida : public Plataforma {
   }
   void AbrirDireccion(const QUrl&) override {}
   bool AbrirEnVisor(const QString&, QString&) override { return true; }
+  void Pitido() override {}
 };
 
 // The program's directory, beside the generated file.

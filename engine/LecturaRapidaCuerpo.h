@@ -10,7 +10,6 @@
 #include "Bytes16.h"
 #include "LecturaRapida.h"
 
-
 // NOLINTBEGIN(misc-definitions-in-headers): one copy per processor build, by design
 namespace velarion {
 namespace {  // NOLINT(cert-dcl59-cpp, google-build-namespaces)

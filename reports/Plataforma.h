@@ -42,6 +42,9 @@ class Plataforma {
   // without waiting for it; no shell and no command line built from text.
   // False, with the system's description of the failure, when it cannot.
   virtual bool AbrirEnVisor(const QString& ruta, QString& descripcion) = 0;
+
+  // The system's default beep.
+  virtual void Pitido() = 0;
 };
 
 }  // namespace velarion

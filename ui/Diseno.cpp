@@ -42,6 +42,14 @@ QWidget* Nuevo(const Control& c, QWidget* contenedor) {
     case Clase::Casilla: return new QCheckBox(c.titulo, contenedor);
     case Clase::Boton: return new QPushButton(c.titulo, contenedor);
     case Clase::Caja: return new Area(contenedor, false);
+    case Clase::Rectangulo: {
+      // An outline drawn on the window, under the controls, blind to the mouse.
+      auto* marco = new QFrame(contenedor);
+      marco->setFrameStyle(QFrame::Box | QFrame::Plain);
+      marco->setLineWidth(1);
+      marco->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return marco;
+    }
   }
   return nullptr;
 }

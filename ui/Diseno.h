@@ -10,7 +10,7 @@ namespace velarion {
 // A window's controls as rows of a table: name, kind, place and size in twips
 // relative to the container, colours, font, caption, tooltip, options. One
 // loop builds them, so a window is checked against its design row by row.
-enum class Clase { Etiqueta, Imagen, Texto, Lista, Casilla, Boton, Caja };
+enum class Clase { Etiqueta, Imagen, Texto, Lista, Casilla, Boton, Caja, Rectangulo };
 
 enum Opcion : unsigned {
   kBorde = 1u << 0,         // thin single border

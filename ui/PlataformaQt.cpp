@@ -1,5 +1,6 @@
 #include "PlataformaQt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -74,6 +75,8 @@ QString PlataformaQt::ElegirFichero(QWidget* propietario, const QString& titulo,
 }
 
 void PlataformaQt::AbrirDireccion(const QUrl& direccion) { QDesktopServices::openUrl(direccion); }
+
+void PlataformaQt::Pitido() { QApplication::beep(); }
 
 bool PlataformaQt::AbrirEnVisor(const QString& ruta, QString& descripcion) {
 #ifdef Q_OS_WIN

@@ -14,6 +14,7 @@ class PlataformaQt : public Plataforma {
                         int& indiceFiltro) override;
   void AbrirDireccion(const QUrl& direccion) override;
   bool AbrirEnVisor(const QString& ruta, QString& descripcion) override;
+  void Pitido() override;
 
   // The dialog ElegirFichero shows, ready to run; for tests of the dialog itself.
   static QFileDialog* CrearDialogo(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,

@@ -25,6 +25,7 @@
 #include "Partidos.h"
 #include "Plataforma.h"
 #include "Textos.h"
+#include "frmCalculadoraPremios.h"
 
 namespace velarion {
 
@@ -96,6 +97,7 @@ void frmOrdalino::ConectarEventos() {
             [this, k] { cmdVerDetalle_Click(k); });
   }
   connect(cmdVerenBlocdeNotas, &Etiqueta::Click, this, &frmOrdalino::cmdVerenBlocdeNotas_Click);
+  connect(cmdCalculadoraPremios, &QPushButton::clicked, this, &frmOrdalino::cmdCalculadoraPremios_Click);
   connect(lblJornadaPLENOGOLES, &Etiqueta::Click, this, &frmOrdalino::lblJornadaPLENOGOLES_Click);
   // The user's choice, also of the entry already selected.
   connect(cboJornadaPLENOGOLES, &QComboBox::activated, this, &frmOrdalino::cboJornadaPLENOGOLES_Click);
@@ -110,6 +112,10 @@ void frmOrdalino::ConectarEventos() {
 }
 
 QString frmOrdalino::Ruta(const QString& nombre) const { return QDir(directorio_).filePath(nombre); }
+
+QString frmOrdalino::NombreDelFichero() const { return txtFichero->text(); }
+
+QString frmOrdalino::RutaInforme() const { return Ruta(kFicheroInforme); }
 
 // ---- Start-up and shut-down ----
 
@@ -243,6 +249,7 @@ void frmOrdalino::MostrarFichero(const QString& ruta) {
 }
 
 void frmOrdalino::ImportarApuestas(const QString& ruta) {
+  conteoAlDia_ = false;
   DeshabilitarControles();
   MostrarFichero(ruta);
 
@@ -324,6 +331,7 @@ void frmOrdalino::RellenarCombosAciertos() {
   ContadorAciertos_.fill(0);
   DeshabilitarControles();
   ContarAciertos(apuestas_.tabla, ColumnaGanadora_, apuestas_.aciertos, ContadorAciertos_);
+  conteoAlDia_ = true;
   for (int k = 0; k <= 15; ++k) {
     const auto i = static_cast<std::size_t>(k);
     Label1[i]->setText(QString::fromStdString(LineaAciertos(k, ContadorAciertos_[i])));
@@ -365,6 +373,24 @@ void frmOrdalino::cmdVerenBlocdeNotas_Click() {
   GenerarFicheroBlocNotas(plataforma_, this, TextoResumenAciertos(ContadorAciertos_), Ruta(kFicheroInforme));
 }
 
+// ---- Prize calculator ----
+
+void frmOrdalino::cmdCalculadoraPremios_Click() {
+  if (TotalApuestas() <= 0) {
+    plataforma_.Mensaje(this, IconoMensaje::Error, QStringLiteral("ERROR: HAY 0 APUESTAS CARGADAS"));
+    return;
+  }
+  // With the auto-check box unticked the counters may belong to other bets or
+  // an older column: they are made afresh, the hit lines left as they are.
+  if (!conteoAlDia_) {
+    ContarAciertos(apuestas_.tabla, ColumnaGanadora_, apuestas_.aciertos, ContadorAciertos_);
+    conteoAlDia_ = true;
+  }
+  frmCalculadoraPremios calculadora(*this, plataforma_);
+  calculadora.Form_Load();
+  calculadora.exec();
+}
+
 // ---- Winning column ----
 
 void frmOrdalino::PonerResultado(int fila, std::uint8_t signo) {
@@ -376,6 +402,7 @@ void frmOrdalino::PonerResultado(int fila, std::uint8_t signo) {
                  Color(seleccionada ? 0x00000000 : 0x00C0C0C0));
   }
   ColumnaGanadora_[i] = signo <= kSigno2 ? signo : kSinResultado;
+  conteoAlDia_ = false;
 }
 
 void frmOrdalino::lblResultado_Click(int fila, Signo signo) {
@@ -398,6 +425,7 @@ void frmOrdalino::cboJornadaPLENOGOLES_Click() {
   lblJornadaPLENOGOLES->setText(cboJornadaPLENOGOLES->currentText());
   const QString almacenado = lblJornadaPLENOGOLES->text().remove(QLatin1Char('-'));
   ColumnaGanadora_[kEntradaPleno] = static_cast<std::uint8_t>(HallarPOSICIONRESULTADO(almacenado.toStdString()));
+  conteoAlDia_ = false;
   cboJornadaPLENOGOLES->hide();
   HabilitarControles();
   if (AutoComprobacion()) RellenarCombosAciertos();
@@ -437,6 +465,7 @@ void frmOrdalino::LeerColumnaGanadora() {
     }
   }
   ColumnaGanadora_[kEntradaPleno] = (*columna)[kEntradaPleno];
+  conteoAlDia_ = false;
   lblJornadaPLENOGOLES->setText(QString::fromStdString(HallarRESULTADOPOSICION(ColumnaGanadora_[kEntradaPleno])));
 }
 

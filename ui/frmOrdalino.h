@@ -57,6 +57,12 @@ class frmOrdalino : public QWidget {
 
   // The path last returned by the open-file dialog.
   QString NombreFichero;
+  // The prize per bet of each category, 15 hits first; kept for the run.
+  std::array<double, 6> PremiosEuros{};
+
+  // The bets file's name as shown, and where reports are written.
+  QString NombreDelFichero() const;
+  QString RutaInforme() const;
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -73,6 +79,7 @@ class frmOrdalino : public QWidget {
   void cboJornada_Click();
   void cmdVerDetalle_Click(int k);
   void cmdVerenBlocdeNotas_Click();
+  void cmdCalculadoraPremios_Click();
   bool CargarJornadaTexto(const QString& jornada);
   void CargarJornadaXml(const QString& jornada);
   void chkComprobacionAciertos_Click();
@@ -106,6 +113,8 @@ class frmOrdalino : public QWidget {
   int importando_ = 0;
   bool cierrePedido_ = false;
   bool descargada_ = false;
+  // The counters belong to the bets and the winning column as they are now.
+  bool conteoAlDia_ = false;
 
   // Areas and controls, named as the window's design names them.
   Area* picLinks = nullptr;

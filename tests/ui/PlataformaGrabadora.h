@@ -33,6 +33,7 @@ class PlataformaGrabadora : public Plataforma {
   QStringList direcciones;
   QStringList visores;          // files the text viewer was started on
   QString falloVisor;           // when not empty, the viewer cannot start and says this
+  int pitidos = 0;
   // Runs while a message box would be open.
   std::function<void(const MensajeVisto&)> alMostrarMensaje;
 
@@ -51,6 +52,8 @@ class PlataformaGrabadora : public Plataforma {
   }
 
   void AbrirDireccion(const QUrl& direccion) override { direcciones.append(direccion.toString()); }
+
+  void Pitido() override { ++pitidos; }
 
   bool AbrirEnVisor(const QString& ruta, QString& descripcion) override {
     visores.append(ruta);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "Numeros.h"
+
+namespace velarion {
+
+// The texts of the calculator's two boxes of a row: row k is the category
+// with 15 - k hits.
+struct FilaPremio {
+  QString cuenta;
+  QString importe;
+};
+using FilasPremios = std::array<FilaPremio, 6>;
+
+// The money won: the sum over the rows of count x amount, each read by the
+// user's locale; 0 when any row does not convert (an empty box, a text that is
+// no number, a count out of 32 bits, an amount too large).
+double SumarPremios(const FilasPremios& filas, const Separadores& separadores);
+
+// What the calculator shows below the rows.
+struct Totales {
+  QString total;       // the money won, "0.00"
+  QString ayudaTotal;  // the raw sum x 124.7895 in the general form, then " Pts"
+  QString porcentaje;  // of the stake, from the total as shown, rounded to 2 decimals (a tie to even), then "%"
+  bool verde = false;  // 100 or more: green; less: red
+};
+Totales CalcularTotales(const FilasPremios& filas, std::int32_t totalApuestas, const Separadores& separadores);
+
+// The price of a bet, in euros and in pesetas.
+inline constexpr double kEurosApuesta = 0.75;
+inline constexpr double kPesetasEuro = 124.7895;
+
+}  // namespace velarion

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+
+class QLineEdit;
+
+namespace velarion {
+
+class Plataforma;
+
+// Puts a text box's key presses through FiltrarTecla in a mode, as VB's
+// KeyPress event does, before the line edit handles them (so that Enter,
+// Esc and Ctrl+C, Ctrl+V, Ctrl+X are keys for the filter, never a default
+// button, a closed dialog or a clipboard shortcut). Typed characters stop at
+// `limite` characters; text set by the program is not limited. A focus loss
+// calls `alSalir`.
+class FiltroTeclado : public QObject {
+  Q_OBJECT
+
+ public:
+  FiltroTeclado(QLineEdit* caja, std::int16_t modo, int limite, Plataforma& plataforma, std::function<void()> alSalir);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  QLineEdit* caja_;
+  std::int16_t modo_;
+  int limite_;
+  Plataforma& plataforma_;
+  std::function<void()> alSalir_;
+};
+
+}  // namespace velarion

@@ -1,0 +1,253 @@
+#include "frmCalculadoraPremios.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "Calculadora.h"
+#include "Constantes.h"
+#include "Diseno.h"
+#include "FiltroTeclado.h"
+#include "Formato.h"
+#include "Imagenes.h"
+#include "Informe.h"
+#include "InformePremios.h"
+#include "frmOrdalino.h"
+
+namespace velarion {
+
+namespace {
+
+constexpr FuenteVB kArial825N{"Arial", 8.25, true};
+constexpr FuenteVB kArial9N{"Arial", 9, true};
+constexpr FuenteVB kCourier975N{"Courier New", 9.75, true};
+constexpr ColorVB kBlanco = 0x00FFFFFF;
+constexpr ColorVB kGris = 0x00C0C0C0;
+constexpr ColorVB kGrisClaro = 0x00E0E0E0;
+constexpr ColorVB kRojo = 0x000000FF;
+constexpr ColorVB kVerde = 0x00008000;
+
+// Keystroke filter modes of the two kinds of box.
+constexpr std::int16_t kModoCuentas = 1;
+constexpr std::int16_t kModoImportes = 4;
+
+std::vector<Control> DisenoCalculadora() {
+  // The outline first: it lies under every control.
+  std::vector<Control> filas{
+      {.nombre = Miembro("Shape4", 4),
+       .clase = Clase::Rectangulo,
+       .x = 240,
+       .y = 360,
+       .ancho = 2415,
+       .alto = 3255,
+       .texto = 0x00000000},
+      {.nombre = Miembro("lbltitulo", 2),
+       .clase = Clase::Etiqueta,
+       .x = 240,
+       .y = 120,
+       .ancho = 2415,
+       .alto = 255,
+       .fondo = kGris,
+       .texto = 0x00000000,
+       .fuente = kArial9N,
+       .titulo = QStringLiteral("Calculadora"),
+       .opciones = kBorde | kCentrado},
+      {.nombre = QStringLiteral("cmdVerInformePremios"),
+       .clase = Clase::Imagen,
+       .x = 2280,
+       .y = 80,
+       .ancho = 380,
+       .alto = 380,
+       .ayuda = QStringLiteral("Ver informe resumen de los premios"),
+       .opciones = kMano | kEstirada,
+       .imagen = QStringLiteral("bloc.svg")},
+      {.nombre = QStringLiteral("Label11"),
+       .clase = Clase::Etiqueta,
+       .x = 330,
+       .y = 430,
+       .ancho = 1860,
+       .alto = 210,
+       .texto = kBlanco,
+       .fuente = kArial825N,
+       .titulo = QStringLiteral("Nº PREMIOS") + QString(9, QLatin1Char(' ')) + QStringLiteral("EUROS"),
+       .opciones = kTransparente | kAjustado},
+  };
+  const char* const etiquetas[] = {"Label1", "Label10", "Label13", "Label14", "Label15", "Label16"};
+  const int alturas[] = {730, 1095, 1455, 1815, 2175, 2535};
+  for (int k = 0; k < 6; ++k) {
+    filas.push_back({.nombre = QString::fromLatin1(etiquetas[k]),
+                     .clase = Clase::Etiqueta,
+                     .x = 315,
+                     .y = alturas[k],
+                     .ancho = 270,
+                     .alto = 210,
+                     .texto = kBlanco,
+                     .fuente = kArial825N,
+                     .titulo = QStringLiteral("%1 :").arg(15 - k),
+                     .opciones = kTransparente | kDerecha | kAjustado});
+    filas.push_back({.nombre = Miembro("txtCalculadoraPremios", k),
+                     .clase = Clase::Texto,
+                     .x = 600,
+                     .y = 720 + 360 * k,
+                     .ancho = 615,
+                     .alto = 315,
+                     .texto = 0x00000000,
+                     .fuente = kArial825N,
+                     .titulo = QStringLiteral("0")});
+    filas.push_back({.nombre = Miembro("txtCalculadoraEuros", k),
+                     .clase = Clase::Texto,
+                     .x = 1320,
+                     .y = 720 + 360 * k,
+                     .ancho = 1215,
+                     .alto = 315,
+                     .fondo = kBlanco,
+                     .fuente = kArial825N,
+                     .titulo = QStringLiteral("0"),
+                     .opciones = kDerecha});
+  }
+  filas.push_back({.nombre = QStringLiteral("txtPremiosTOTAL"),
+                   .clase = Clase::Texto,
+                   .x = 600,
+                   .y = 2880,
+                   .ancho = 1935,
+                   .alto = 300,
+                   .fondo = kGrisClaro,
+                   .fuente = kCourier975N,
+                   .opciones = kSoloLectura | kDerecha});
+  filas.push_back({.nombre = QStringLiteral("txtPorcentajeTOTAL"),
+                   .clase = Clase::Texto,
+                   .x = 600,
+                   .y = 3240,
+                   .ancho = 1935,
+                   .alto = 300,
+                   .fondo = kGrisClaro,
+                   .texto = kRojo,
+                   .fuente = kCourier975N,
+                   .opciones = kSoloLectura | kDerecha});
+  filas.push_back({.nombre = QStringLiteral("cmdVolver"),
+                   .clase = Clase::Boton,
+                   .x = 840,
+                   .y = 3840,
+                   .ancho = 1215,
+                   .alto = 255,
+                   .fondo = kGris,
+                   .fuente = kArial9N,
+                   .titulo = QStringLiteral("Volver"),
+                   .opciones = kMano});
+  filas.push_back({.nombre = QStringLiteral("imgFondo"),
+                   .clase = Clase::Imagen,
+                   .x = 3600,
+                   .y = 960,
+                   .ancho = 1440,
+                   .alto = 1155,
+                   .opciones = kOculto,
+                   .imagen = QStringLiteral("fondo.png")});
+  return filas;
+}
+
+FilasPremios Filas(const std::array<QLineEdit*, 6>& cuentas, const std::array<QLineEdit*, 6>& importes) {
+  FilasPremios filas;
+  for (std::size_t k = 0; k < filas.size(); ++k) filas[k] = {cuentas[k]->text(), importes[k]->text()};
+  return filas;
+}
+
+}  // namespace
+
+frmCalculadoraPremios::frmCalculadoraPremios(frmOrdalino& principal, Plataforma& plataforma)
+    : QDialog(&principal), principal_(principal), plataforma_(plataforma) {
+  setObjectName(QStringLiteral("frmCalculadoraPremios"));
+  setWindowTitle(QStringLiteral("Calculadora de Premios"));
+  setWindowIcon(QIcon(Imagen(QStringLiteral("calculadora.svg"), {32, 32})));
+  // A title bar without a control box: "Volver" is the way out.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(Px(2880), Px(4185));
+  setModal(true);
+
+  for (const Control& c : DisenoCalculadora()) Crear(c, this);
+  for (int k = 0; k < 6; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    txtCalculadoraPremios[i] = findChild<QLineEdit*>(Miembro("txtCalculadoraPremios", k));
+    txtCalculadoraEuros[i] = findChild<QLineEdit*>(Miembro("txtCalculadoraEuros", k));
+    txtCalculadoraPremios[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The limits are for typing: counts set from the scrutiny may be longer.
+    new FiltroTeclado(txtCalculadoraPremios[i], kModoCuentas, 5, plataforma_, [this] { CalcularTotales(); });
+    new FiltroTeclado(txtCalculadoraEuros[i], kModoImportes, 13, plataforma_, [this] { CalcularTotales(); });
+  }
+  txtPremiosTOTAL = findChild<QLineEdit*>(QStringLiteral("txtPremiosTOTAL"));
+  txtPorcentajeTOTAL = findChild<QLineEdit*>(QStringLiteral("txtPorcentajeTOTAL"));
+  cmdVerInformePremios = findChild<Etiqueta*>(QStringLiteral("cmdVerInformePremios"));
+  imgFondo = findChild<QLabel*>(QStringLiteral("imgFondo"));
+  auto* volver = findChild<QPushButton*>(QStringLiteral("cmdVolver"));
+  volver->setAutoDefault(false);  // Enter in a box is a key for the filter, never a click here
+  volver->setDefault(false);
+  connect(volver, &QPushButton::clicked, this, &frmCalculadoraPremios::cmdVolver_Click);
+  connect(cmdVerInformePremios, &Etiqueta::Click, this, &frmCalculadoraPremios::cmdVerInformePremios_Click);
+
+  // Centred on the main window.
+  move(principal.geometry().center() - rect().center());
+}
+
+void frmCalculadoraPremios::Form_Load() {
+  const Separadores separadores = SeparadoresDelUsuario();
+  for (std::size_t k = 0; k < 6; ++k) {
+    txtCalculadoraPremios[k]->setText(QString::number(principal_.Contador()[15 - k]));
+    txtCalculadoraEuros[k]->setText(
+        QString::fromStdString(FormatoDosDecimales(principal_.PremiosEuros[k], separadores)));
+  }
+  CalcularTotales();
+}
+
+double frmCalculadoraPremios::SumarPremios() const {
+  return velarion::SumarPremios(Filas(txtCalculadoraPremios, txtCalculadoraEuros), SeparadoresDelUsuario());
+}
+
+void frmCalculadoraPremios::CalcularTotales() {
+  const Totales totales = velarion::CalcularTotales(Filas(txtCalculadoraPremios, txtCalculadoraEuros),
+                                                    principal_.TotalApuestas(), SeparadoresDelUsuario());
+  txtPremiosTOTAL->setText(totales.total);
+  txtPremiosTOTAL->setToolTip(totales.ayudaTotal);
+  PonerTexto(txtPorcentajeTOTAL, Color(totales.verde ? kVerde : kRojo));
+  txtPorcentajeTOTAL->setText(totales.porcentaje);
+}
+
+void frmCalculadoraPremios::cmdVolver_Click() {
+  const Separadores separadores = SeparadoresDelUsuario();
+  for (std::size_t k = 0; k < 6; ++k) {
+    // An amount that does not convert keeps the one stored before.
+    if (const auto importe = LeerNumero(txtCalculadoraEuros[k]->text().toStdString(), separadores)) {
+      principal_.PremiosEuros[k] = *importe;
+    }
+  }
+  accept();
+}
+
+void frmCalculadoraPremios::cmdVerInformePremios_Click() {
+  CalcularTotales();
+  DatosInformePremios datos;
+  datos.fichero = principal_.NombreDelFichero();
+  datos.totalApuestas = principal_.TotalApuestas();
+  datos.columna = principal_.Columna();
+  datos.filas = Filas(txtCalculadoraPremios, txtCalculadoraEuros);
+  datos.total = txtPremiosTOTAL->text();
+  datos.porcentaje = txtPorcentajeTOTAL->text();
+  GenerarFicheroBlocNotas(plataforma_, this, TextoInformePremios(datos, SeparadoresDelUsuario()),
+                          principal_.RutaInforme());
+}
+
+void frmCalculadoraPremios::paintEvent(QPaintEvent* /*evento*/) {
+  {
+    // The window's own picture, the matches area's, under the tiles.
+    QPainter pintor(this);
+    pintor.drawPixmap(0, 0, Imagen(QStringLiteral("textura.png")));
+  }
+  PintarFondo(*this, *imgFondo);
+}
+
+// Esc would reject the dialog: the window closes only through "Volver".
+void frmCalculadoraPremios::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(evento);
+}
+
+}  // namespace velarion
