@@ -171,8 +171,10 @@ frmCalculadoraPremios::frmCalculadoraPremios(frmOrdalino& principal, Plataforma&
     txtCalculadoraEuros[i] = findChild<QLineEdit*>(Miembro("txtCalculadoraEuros", k));
     txtCalculadoraPremios[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The limits are for typing: counts set from the scrutiny may be longer.
-    new FiltroTeclado(txtCalculadoraPremios[i], kModoCuentas, 5, plataforma_, [this] { CalcularTotales(); });
-    new FiltroTeclado(txtCalculadoraEuros[i], kModoImportes, 13, plataforma_, [this] { CalcularTotales(); });
+    filtros_.push_back(
+        new FiltroTeclado(txtCalculadoraPremios[i], kModoCuentas, 5, plataforma_, [this] { CalcularTotales(); }));
+    filtros_.push_back(
+        new FiltroTeclado(txtCalculadoraEuros[i], kModoImportes, 13, plataforma_, [this] { CalcularTotales(); }));
   }
   txtPremiosTOTAL = findChild<QLineEdit*>(QStringLiteral("txtPremiosTOTAL"));
   txtPorcentajeTOTAL = findChild<QLineEdit*>(QStringLiteral("txtPorcentajeTOTAL"));
@@ -186,6 +188,12 @@ frmCalculadoraPremios::frmCalculadoraPremios(frmOrdalino& principal, Plataforma&
 
   // Centred on the main window.
   move(principal.geometry().center() - rect().center());
+}
+
+// The boxes die with the dialog's base class and lose the focus as they go:
+// their filters must not call back into a window that is no longer one.
+frmCalculadoraPremios::~frmCalculadoraPremios() {
+  for (FiltroTeclado* filtro : filtros_) delete filtro;
 }
 
 void frmCalculadoraPremios::Form_Load() {

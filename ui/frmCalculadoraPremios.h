@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 class QLineEdit;
 class QLabel;
@@ -9,6 +10,7 @@ class QLabel;
 namespace velarion {
 
 class Etiqueta;
+class FiltroTeclado;
 class Plataforma;
 class frmOrdalino;
 
@@ -20,6 +22,7 @@ class frmCalculadoraPremios : public QDialog {
 
  public:
   frmCalculadoraPremios(frmOrdalino& principal, Plataforma& plataforma);
+  ~frmCalculadoraPremios() override;
 
   void Form_Load();
   double SumarPremios() const;
@@ -41,6 +44,7 @@ class frmCalculadoraPremios : public QDialog {
   QLineEdit* txtPorcentajeTOTAL = nullptr;
   Etiqueta* cmdVerInformePremios = nullptr;
   QLabel* imgFondo = nullptr;
+  std::vector<FiltroTeclado*> filtros_;
 };
 
 }  // namespace velarion
