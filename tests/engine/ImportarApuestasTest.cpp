@@ -294,3 +294,50 @@ TEST(ImportarApuestas, ElLimiteDe4782969Apuestas) {
 
 }  // namespace
 }  // namespace velarion
+
+namespace velarion {
+namespace {
+
+// A file cut short while it is read takes the failure path: the count would
+// not be the file's.
+TEST(ImportarApuestas, UnFicheroAcortadoMientrasSeLeeFalla) {
+  pruebas::DirectorioTemporal dir;
+  std::string contenido;
+  for (int i = 0; i < 20000; ++i) contenido += "1X21X21X21X21X12\r\n";
+  const auto ruta = dir.Escribir("a.txt", contenido);
+  ApuestasCargadas cargadas;
+  try {
+    ImportarApuestas(
+        ruta, cargadas,
+        [&](std::int32_t n) {
+          if (n == 1000) std::filesystem::resize_file(ruta, 18 * 5000);
+          return true;
+        },
+        4096);
+    ADD_FAILURE() << "la importación no falló";
+  } catch (const ErrorLectura& e) {
+    EXPECT_EQ(std::string(e.what()), "el fichero se ha acortado mientras se leía");
+  }
+  EXPECT_EQ(cargadas.TotalApuestas(), 0);
+}
+
+// Deleting a file that is open does not change what it holds on Linux: the
+// import reads it whole and counts every bet.
+TEST(ImportarApuestas, UnFicheroBorradoMientrasSeLeeSeLeeEntero) {
+  pruebas::DirectorioTemporal dir;
+  std::string contenido;
+  for (int i = 0; i < 20000; ++i) contenido += "1X21X21X21X21X12\r\n";
+  const auto ruta = dir.Escribir("a.txt", contenido);
+  ApuestasCargadas cargadas;
+  ImportarApuestas(
+      ruta, cargadas,
+      [&](std::int32_t n) {
+        if (n == 1000) std::filesystem::remove(ruta);
+        return true;
+      },
+      4096);
+  EXPECT_EQ(cargadas.TotalApuestas(), 20000);
+}
+
+}  // namespace
+}  // namespace velarion

@@ -142,14 +142,16 @@ TEST_F(Fixtures, XmlCasos) {
   }
 }
 
-TEST_F(Fixtures, UnXmlEnormeSeRechazaEnseguida) {
-  QByteArray enorme = "<?xml version=\"1.0\"?><QUINIELA><J><PARTIDOS>";
-  while (enorme.size() < (2 << 20)) enorme += "<PARTIDO numero=\"1\" equipos=\"Uno - Dos\"/>";
-  enorme += "</PARTIDOS></J></QUINIELA>";
-  Escribir("jornada12.xml", enorme);
+TEST_F(Fixtures, UnXmlDe100MbSeRechazaEnseguida) {
+  QByteArray principio = "<?xml version=\"1.0\"?><QUINIELA><J><PARTIDOS>";
+  while (principio.size() < (2 << 20)) principio += "<PARTIDO numero=\"1\" equipos=\"Uno - Dos\"/>";
+  QFile f(Escribir("jornada12.xml", principio));
+  ASSERT_TRUE(f.resize(100 << 20));  // the rest of the 100 MB: a hole, no time to write
   Abrir();
-  Elegir(12);
+  Elegir(12);  // only the first megabyte is ever read
   ASSERT_EQ(plataforma_.mensajes.size(), 1);
+  EXPECT_EQ(plataforma_.mensajes[0].texto,
+            "ERROR AL CARGAR EL FICHERO DE JORNADA (jornada12), PUEDE QUE EL FICHERO NO EXISTA O SEA ERRONEO");
   EXPECT_EQ(Filas(), Disenadas());
 }
 
