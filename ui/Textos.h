@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "TextosImportacion.h"
+
 // The main window's own texts, exactly as the user reads them.
 
 namespace velarion {
@@ -28,19 +30,6 @@ inline const QString kFiltroApuestas =
     QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|") +
     QStringLiteral("Todos los archivos (*.*)|*.*|");
 inline const QString kTituloAbrir = QStringLiteral("Abrir Fichero");
-
-inline const QString kLimiteApuestas =
-    QStringLiteral("SOLO SE PUEDEN IMPORTAR ") + QStringLiteral("4782969") + QStringLiteral(" APUESTAS");
-inline const QString kAvisoCaracteres =
-    QStringLiteral(
-        "AVISO : Se han detectado caracteres distintos de 1, X, 2 en los primeros 14 partidos al importar "
-        "algunas apuestas, ") +
-    QStringLiteral("\r\n") + QStringLiteral("dichos caracteres han sido sustituidos por el signo 1.");
-inline const QString kAvisoCeroApuestas = QStringLiteral("AVISO : Se han importado 0 apuestas.") +
-                                          QStringLiteral("\r\n") +
-                                          QStringLiteral("Puede que el formato del fichero no sea correcto.");
-inline const QString kErrorImportar =
-    QStringLiteral("ERROR AL IMPORTAR EL FICHERO DE APUESTAS, FICHERO NO IMPORTADO (");
 
 inline const QString kFicheroPartidos = QStringLiteral("partidos.dat");
 inline QString ErrorJornada(const QString& jornada) {

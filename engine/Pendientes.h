@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ColumnaGanadora.h"
+#include "TablaApuestas.h"
+
+namespace velarion {
+
+// One outcome of the matches (and pleno) still without result.
+struct DesenlacePendiente {
+  ColumnaGanadora columna;                  // the column with the outcome filled in
+  std::array<std::int32_t, 6> premiados{};  // bets with 15, 14, 13, 12, 11, 10 hits, as the calculator counts them
+  double euros = 0;                         // what they win at the given amounts
+};
+
+// Every outcome of the entries of `columna` without result (3^k for k
+// matches, times the 16 pleno results when the pleno has none), ranked best
+// first: by money won when `importes` (per bet, 15 hits first) are given,
+// otherwise by the bets of 15 hits, then 14, ... then 10; ties in the order
+// of the outcomes (1 before X before 2, match by match, then the pleno). The
+// first `mostrar` are returned. The bets are read once, not once per outcome.
+std::vector<DesenlacePendiente> EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                                                   const std::array<double, 6>* importes, int mostrar);
+
+}  // namespace velarion

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "Columna.h"
+#include "Escrutinio.h"
+#include "Programa.h"
+#include "TextosImportacion.h"
+
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+namespace velarion {
+namespace {
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    ASSERT_TRUE(dir_.isValid());
+  }
+  QString Escribir(const QString& nombre, const QByteArray& contenido) {
+    QFile f(QDir(dir_.path()).filePath(nombre));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+    return f.fileName();
+  }
+  int Correr(QStringList argumentos) {
+    salida_.clear();
+    errores_.clear();
+    QTextStream salida(&salida_);
+    QTextStream errores(&errores_);
+    argumentos.prepend("velarion-escrutinio");
+    const int estado = Escrutar(argumentos, salida, errores);
+    salida.flush();
+    errores.flush();
+    return estado;
+  }
+  QTemporaryDir dir_;
+  QString salida_;
+  QString errores_;
+};
+
+const QByteArray kApuestas = "1X21X21X21X21X12\r\n1X21X21X21X21X00\r\n2X21X21X21X21X12\r\n22222222222222MM\r\n";
+
+TEST(Columna, Formas) {
+  constexpr std::uint8_t S = kSinResultado;
+  EXPECT_EQ(LeerColumna("1X21X21X21X21X12"), (ColumnaGanadora{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 7}));
+  EXPECT_EQ(LeerColumna("1x20000000000000"), (ColumnaGanadora{0, 1, 2, S, S, S, S, S, S, S, S, S, S, S, 1}));
+  EXPECT_EQ(LeerColumna("11111111111111m2")->at(kEntradaPleno), 15);
+  EXPECT_EQ(LeerColumna("11111111111111--")->at(kEntradaPleno), S);
+  for (const char* mala : {"", "1X21X21X21X21X1", "1X21X21X21X21X123", "1X21X21X21X2 X12", "1X21X21X21X21X3M",
+                           "1X21X21X21X21X-1", "1X21X21X21X21X1-", "1X21X21X21X21Xñ1"}) {
+    EXPECT_FALSE(LeerColumna(QString::fromUtf8(mala)).has_value()) << mala;
+  }
+  EXPECT_EQ(TextoColumna(*LeerColumna("1x2111111111110m")), "1X2111111111110M");
+  EXPECT_EQ(TextoColumna(*LeerColumna("0000000000000X--")), "0000000000000X--");
+}
+
+TEST_F(Cli, LasLineasDeAciertosDeLaVentana) {
+  const QString fichero = Escribir("mis apuestas.txt", kApuestas);
+  ASSERT_EQ(Correr({fichero, "--columna", "1X21X21X21X21X12", "--columna", "2222222222222200"}), 0);
+  QString esperado = "Fichero: " + fichero + "  Columna: 1X21X21X21X21X12\n";
+  const ContadorAciertos primera{0, 0, 0, 0, 4 - 3, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 1};
+  for (int k = 15; k >= 0; --k)
+    esperado += QString::fromStdString(LineaAciertos(k, primera[static_cast<std::size_t>(k)])) + "\n";
+  esperado += "\n";
+  EXPECT_TRUE(salida_.startsWith(esperado)) << salida_.toStdString();
+  EXPECT_TRUE(salida_.contains("Columna: 2222222222222200\nDe 15 : 0\nDe 14 : 1\n"));
+  EXPECT_TRUE(errores_.isEmpty());
+}
+
+TEST_F(Cli, ElInformeDePremiosDeLaCalculadora) {
+  const QString fichero = Escribir("apuestas.txt", kApuestas);
+  ASSERT_EQ(Correr({fichero, "--columna", "1X21X21X21X21X12", "--premio", "14=1500.50", "--premio", "15=100000"}), 0);
+  const QString esperado = QString::fromUtf8(
+      "Combinación Escrutada : apuestas.txt\r\n"
+      "Total Apuestas        : 4\r\n"
+      "Total Boletos         : 1\r\n"
+      "Combinación Ganadora  : 1X21X21X21X21X12\r\n"
+      "\r\n"
+      "Resultados\r\n"
+      "----------\r\n"
+      "Categoría NºPremios Euros\r\n"
+      "15        1         100000,00\r\n"
+      "14        2         1500,50\r\n"
+      "13        1         0,00\r\n"
+      "12        0         0,00\r\n"
+      "11        0         0,00\r\n"
+      "10        0         0,00\r\n"
+      "\r\n"
+      "Invertido             : 3,00 Euros\r\n"
+      "Total Cobrado         : 103001,00 Euros\r\n"
+      "Porcentaje Recuperado : 3433366,67%\r\n");
+  EXPECT_TRUE(salida_.contains(esperado)) << salida_.toStdString();
+}
+
+TEST_F(Cli, Json) {
+  const QString buenas = Escribir("a.txt", kApuestas);
+  const QString raras = Escribir("b.txt", "1X2 1X21X21X21X12\r\n");
+  const QString falta = QDir(dir_.path()).filePath("no.txt");
+  EXPECT_EQ(Correr({buenas, raras, falta, "--columna", "1X21X21X21X21X12", "--json"}), 1);
+  const QJsonObject documento = QJsonDocument::fromJson(salida_.toUtf8()).object();
+  const QJsonArray ficheros = documento["ficheros"].toArray();
+  ASSERT_EQ(ficheros.size(), 3);
+  const QJsonObject a = ficheros[0].toObject();
+  EXPECT_EQ(a["fichero"].toString(), buenas);
+  EXPECT_EQ(a["apuestas"].toInt(), 4);
+  EXPECT_TRUE(a["avisos"].toArray().isEmpty());
+  EXPECT_FALSE(a.contains("error"));
+  const QJsonArray aciertos = a["columnas"].toArray()[0].toObject()["aciertos"].toArray();
+  ASSERT_EQ(aciertos.size(), 16);
+  EXPECT_EQ(aciertos[15].toInt(), 1);
+  EXPECT_EQ(aciertos[14].toInt(), 2);
+  EXPECT_EQ(aciertos[13].toInt(), 1);
+  EXPECT_EQ(ficheros[1].toObject()["avisos"].toArray()[0].toString(), kAvisoCaracteres);
+  const QJsonObject c = ficheros[2].toObject();
+  EXPECT_TRUE(c["error"].toString().startsWith(kErrorImportar));
+  EXPECT_EQ(c["apuestas"].toInt(), 0);
+  EXPECT_TRUE(c["columnas"].toArray().isEmpty());
+}
+
+TEST_F(Cli, LoQueFaltaPorJugar) {
+  const QString fichero = Escribir("a.txt", kApuestas);
+  ASSERT_EQ(Correr({fichero, "--columna", "1X21X21X21X21X0--", "--pendientes", "--mostrar", "2"}), 1);  // 17 characters
+  EXPECT_TRUE(errores_.contains("columna mal formada: 1X21X21X21X21X0--"));
+  ASSERT_EQ(Correr({fichero, "--columna", "1X21X21X21X210--", "--pendientes", "--mostrar", "2"}), 0);
+  EXPECT_TRUE(
+      salida_.contains("Los mejores desenlaces de lo que falta:\n"
+                       "1X21X21X21X21X00  15: 1  14: 2  13: 1  12: 0  11: 0  10: 0\n"
+                       "1X21X21X21X21X12  15: 1  14: 2  13: 1  12: 0  11: 0  10: 0\n"))
+      << salida_.toStdString();
+  // Complete columns have nothing pending.
+  ASSERT_EQ(Correr({fichero, "--columna", "1X21X21X21X21X12", "--pendientes"}), 0);
+  EXPECT_FALSE(salida_.contains("desenlaces"));
+}
+
+TEST_F(Cli, ColumnasDeUnFichero) {
+  const QString fichero = Escribir("a.txt", kApuestas);
+  const QString columnas = Escribir("columnas.txt", "1X21X21X21X21X12\r\n\r\n2222222222222200\nmala\n");
+  EXPECT_EQ(Correr({fichero, "--columnas", columnas}), 1);
+  EXPECT_EQ(salida_.count("Fichero: "), 2);
+  EXPECT_TRUE(errores_.contains("columna mal formada: mala"));
+  EXPECT_EQ(Correr({fichero, "--columnas", QDir(dir_.path()).filePath("no-hay.txt")}), 1);
+  EXPECT_TRUE(errores_.contains("no se puede leer el fichero de columnas"));
+}
+
+TEST_F(Cli, UsoIncorrecto) {
+  const QString fichero = Escribir("a.txt", kApuestas);
+  const QList<QStringList> malos = {
+      {},
+      {fichero},
+      {"--columna", "1X21X21X21X21X12"},
+      {fichero, "--columna", "1X21X21X21X21X12", "--premio", "16=5"},
+      {fichero, "--columna", "1X21X21X21X21X12", "--premio", "14=1,5"},
+      {fichero, "--columna", "1X21X21X21X21X12", "--premio", "14"},
+      {fichero, "--columna", "1X21X21X21X21X12", "--mostrar", "0"},
+      {fichero, "--columna", "1X21X21X21X21X12", "--desconocida"},
+      {fichero, "--columna"},
+  };
+  for (const QStringList& argumentos : malos) {
+    EXPECT_EQ(Correr(argumentos), 2) << argumentos.join(' ').toStdString();
+    EXPECT_TRUE(errores_.contains("velarion-escrutinio --ayuda")) << argumentos.join(' ').toStdString();
+    EXPECT_TRUE(salida_.isEmpty());
+  }
+}
+
+TEST_F(Cli, AyudaEnEspanol) {
+  for (const char* opcion : {"-h", "--ayuda", "--help"}) {
+    EXPECT_EQ(Correr({opcion}), 0);
+    EXPECT_TRUE(salida_.startsWith("Uso: velarion-escrutinio APUESTAS...")) << opcion;
+    EXPECT_TRUE(salida_.contains("Estado de salida"));
+  }
+}
+
+}  // namespace
+}  // namespace velarion

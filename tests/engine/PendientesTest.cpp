@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "Escrutinio.h"
+#include "Pendientes.h"
+
+namespace velarion {
+namespace {
+
+struct Esperado {
+  ColumnaGanadora columna;
+  std::array<std::int32_t, 6> premiados;
+  double euros;
+};
+
+// Every outcome recounted from scratch, in outcome order.
+std::vector<Esperado> Recontar(const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                               const std::array<double, 6>* importes) {
+  std::vector<std::size_t> pendientes;
+  for (std::size_t m = 0; m < kPartidos; ++m) {
+    if (columna[m] == kSinResultado) pendientes.push_back(m);
+  }
+  const bool plenoPendiente = columna[kEntradaPleno] == kSinResultado;
+  std::size_t total = 1;
+  for (std::size_t j = 0; j < pendientes.size(); ++j) total *= 3;
+  std::vector<Esperado> todos;
+  for (std::size_t o = 0; o < total; ++o) {
+    ColumnaGanadora c = columna;
+    std::size_t resto = o;
+    for (std::size_t j = pendientes.size(); j-- > 0;) {  // the first pending match most significant
+      c[pendientes[j]] = static_cast<std::uint8_t>(resto % 3);
+      resto /= 3;
+    }
+    for (int pleno = plenoPendiente ? 1 : c[kEntradaPleno]; pleno <= (plenoPendiente ? 16 : c[kEntradaPleno]);
+         ++pleno) {
+      c[kEntradaPleno] = static_cast<std::uint8_t>(pleno);
+      AciertosApuesta aciertos;
+      ContadorAciertos contador{};
+      ContarAciertos(tabla, c, aciertos, contador);
+      Esperado e{c, {contador[15], contador[14], contador[13], contador[12], contador[11], contador[10]}, 0};
+      if (importes != nullptr) {
+        for (std::size_t r = 0; r < 6; ++r) e.euros += (*importes)[r] * e.premiados[r];
+      }
+      todos.push_back(e);
+    }
+  }
+  std::stable_sort(todos.begin(), todos.end(), [&](const Esperado& a, const Esperado& b) {
+    return importes != nullptr ? a.euros > b.euros : a.premiados > b.premiados;
+  });
+  return todos;
+}
+
+TablaApuestas TablaAlAzar(std::mt19937& azar, int n) {
+  std::vector<TablaApuestas::Apuesta> apuestas;
+  const int variedad = std::uniform_int_distribution<int>(1, 3)(azar);
+  for (int b = 0; b < n; ++b) {
+    std::array<Signo, kPartidos> s{};
+    for (auto& x : s) x = static_cast<Signo>(std::uniform_int_distribution<int>(0, variedad - 1)(azar));
+    apuestas.push_back(
+        TablaApuestas::Empaquetar(s, static_cast<CodigoPleno>(std::uniform_int_distribution<int>(1, 3)(azar))));
+  }
+  return TablaApuestas(std::span<const TablaApuestas::Apuesta>(apuestas));
+}
+
+TEST(Pendientes, CoincideConRecontarCadaDesenlace) {
+  std::mt19937 azar(2026);
+  const std::array<double, 6> importes{100000, 5000, 300, 20, 4, 1};
+  for (int vuelta = 0; vuelta < 40; ++vuelta) {
+    const TablaApuestas tabla = TablaAlAzar(azar, std::uniform_int_distribution<int>(0, 400)(azar));
+    ColumnaGanadora columna{};
+    for (std::size_t m = 0; m < kPartidos; ++m) columna[m] = static_cast<std::uint8_t>(azar() % 2);  // mostly "1"
+    const int k = std::uniform_int_distribution<int>(0, 6)(azar);
+    for (int j = 0; j < k; ++j) columna[azar() % kPartidos] = kSinResultado;
+    columna[kEntradaPleno] = vuelta % 3 == 0 ? kSinResultado : static_cast<std::uint8_t>(1 + azar() % 3);
+    for (const bool conImportes : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "vuelta " << vuelta << (conImportes ? ", con importes" : ""));
+      const std::array<double, 6>* i = conImportes ? &importes : nullptr;
+      const std::vector<Esperado> esperado = Recontar(tabla, columna, i);
+      const int mostrar = static_cast<int>(esperado.size()) + 3;  // all of them
+      const std::vector<DesenlacePendiente> hechos = EscrutarPendientes(tabla, columna, i, mostrar);
+      ASSERT_EQ(hechos.size(), esperado.size());
+      for (std::size_t r = 0; r < hechos.size(); ++r) {
+        ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
+        ASSERT_EQ(hechos[r].premiados, esperado[r].premiados) << "puesto " << r;
+        ASSERT_EQ(hechos[r].euros, esperado[r].euros) << "puesto " << r;
+      }
+      // The best few are the same when fewer are asked for.
+      const std::vector<DesenlacePendiente> pocos = EscrutarPendientes(tabla, columna, i, 3);
+      ASSERT_EQ(pocos.size(), std::min<std::size_t>(3, esperado.size()));
+      for (std::size_t r = 0; r < pocos.size(); ++r) EXPECT_EQ(pocos[r].columna, esperado[r].columna);
+    }
+  }
+}
+
+TEST(Pendientes, LosCatorcePartidosPendientes) {
+  std::mt19937 azar(14);
+  const TablaApuestas tabla = TablaAlAzar(azar, 60);
+  ColumnaGanadora columna = ColumnaSinResultado();
+  columna[kEntradaPleno] = 2;
+  const std::vector<Esperado> esperado = Recontar(tabla, columna, nullptr);
+  ASSERT_EQ(esperado.size(), 4782969u);
+  const std::vector<DesenlacePendiente> hechos = EscrutarPendientes(tabla, columna, nullptr, 25);
+  ASSERT_EQ(hechos.size(), 25u);
+  for (std::size_t r = 0; r < hechos.size(); ++r) {
+    EXPECT_EQ(hechos[r].columna, esperado[r].columna) << r;
+    EXPECT_EQ(hechos[r].premiados, esperado[r].premiados) << r;
+  }
+}
+
+TEST(Pendientes, SinNadaPendienteUnSoloDesenlace) {
+  std::mt19937 azar(3);
+  const TablaApuestas tabla = TablaAlAzar(azar, 50);
+  const ColumnaGanadora columna{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  const std::vector<DesenlacePendiente> hechos = EscrutarPendientes(tabla, columna, nullptr, 10);
+  ASSERT_EQ(hechos.size(), 1u);
+  EXPECT_EQ(hechos[0].columna, columna);
+  EXPECT_TRUE(EscrutarPendientes(tabla, columna, nullptr, 0).empty());
+}
+
+}  // namespace
+}  // namespace velarion
