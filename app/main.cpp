@@ -1,30 +1,16 @@
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "CierrePorSenal.h"
+#include "DirectorioPrograma.h"
 #include "PlataformaQt.h"
 #include "frmOrdalino.h"
 
-namespace {
-
-// Where the program keeps its files: beside the executable when that folder
-// is writable (a portable copy), otherwise the user's data folder.
-QString DirectorioDelPrograma() {
-  QString ejecutable = QCoreApplication::applicationDirPath();
-  if (QFileInfo(ejecutable).isWritable()) return ejecutable;
-  QString usuario = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(usuario);
-  return usuario;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
+  velarion::PrepararCierrePorSenal();
   QApplication aplicacion(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velarion"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -36,7 +22,8 @@ int main(int argc, char* argv[]) {
   }
 
   velarion::PlataformaQt plataforma;
-  velarion::frmOrdalino ventana(DirectorioDelPrograma(), plataforma);
+  velarion::frmOrdalino ventana(velarion::DirectorioDelPrograma(QApplication::applicationDirPath()), plataforma);
+  velarion::CerrarAlRecibirSenal(ventana);
   ventana.Form_Load();
   if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
     ventana.move(pantalla->availableGeometry().center() - ventana.rect().center());

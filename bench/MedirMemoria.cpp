@@ -1,5 +1,7 @@
-// velarion_medir_memoria FICHERO: imports and recounts the file, nothing else,
-// and prints its own peak resident memory (VmHWM) in kB. velarion_bench runs it.
+// velarion_medir_memoria FICHERO [pendientes]: imports and recounts the file
+// (or, with "pendientes", imports it and runs the what-if over all 14
+// matches), nothing else, and prints its own peak resident memory (VmHWM) in
+// kB. velarion_bench runs it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,15 +10,22 @@
 
 #include "Escrutinio.h"
 #include "ImportarApuestas.h"
+#include "Pendientes.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 3) return 2;
   velarion::ApuestasCargadas cargadas;
   velarion::ImportarApuestas(argv[1], cargadas, [](std::int32_t) { return true; });
-  velarion::ContadorAciertos contador{};
-  const velarion::ColumnaGanadora columna{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 7};
-  velarion::ContarAciertos(cargadas.tabla, columna, cargadas.aciertos, contador);
-  if (contador[0] + contador[1] < 0) return 1;  // keeps the count from being optimised away
+  if (argc == 3 && std::string(argv[2]) == "pendientes") {
+    velarion::ColumnaGanadora columna = velarion::ColumnaSinResultado();
+    columna[velarion::kEntradaPleno] = 7;
+    if (velarion::EscrutarPendientes(cargadas.tabla, columna, nullptr, 10).empty()) return 1;
+  } else {
+    velarion::ContadorAciertos contador{};
+    const velarion::ColumnaGanadora columna{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 7};
+    velarion::ContarAciertos(cargadas.tabla, columna, cargadas.aciertos, contador);
+    if (contador[0] + contador[1] < 0) return 1;  // keeps the count from being optimised away
+  }
 
   std::ifstream estado("/proc/self/status");
   std::string linea;

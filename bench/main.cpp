@@ -52,7 +52,7 @@ void Razon(const std::map<std::string, double>& m, const char* a, const char* b,
 // Peak resident memory, in MB, of a fresh process that only imports and
 // recounts the file: the small driver beside this program, linked with the
 // engine alone, which reports its own VmHWM.
-double MemoriaMaxima(const std::filesystem::path& ruta) {
+double MemoriaMaxima(const std::filesystem::path& ruta, const char* modo = nullptr) {
   int tubo[2];
   if (pipe(tubo) != 0) return -1;
   posix_spawn_file_actions_t acciones;
@@ -61,7 +61,8 @@ double MemoriaMaxima(const std::filesystem::path& ruta) {
   posix_spawn_file_actions_addclose(&acciones, tubo[0]);
   std::string exe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velarion_medir_memoria").string();
   std::string fichero = ruta.string();
-  char* argv[] = {exe.data(), fichero.data(), nullptr};
+  std::string argumento = modo != nullptr ? modo : "";
+  char* argv[] = {exe.data(), fichero.data(), modo != nullptr ? argumento.data() : nullptr, nullptr};
   pid_t pid = 0;
   const int error = posix_spawn(&pid, exe.c_str(), &acciones, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&acciones);
@@ -117,6 +118,18 @@ int main(int argc, char** argv) {
     const double mb = MemoriaMaxima(FicheroApuestasGrande());
     std::printf("Memoria máxima de importar y recontar: %.1f MB (objetivo <= 48 MB: %s)\n", mb,
                 mb > 0 && mb <= 48 ? "cumple" : "NO CUMPLE");
+  }
+  if (m.count("Pendientes_10") != 0 && m.count("Importar_Motor") != 0) {
+    Razon(m, "Pendientes_10", "Importar_Motor", 1.0);
+    Razon(m, "Pendientes_14", "Importar_Motor", 15.0);
+    const double mb = MemoriaMaxima(FicheroApuestasGrande(), "pendientes");
+    std::printf("Memoria máxima de importar y Pendientes_14: %.1f MB (objetivo <= 1024 MB: %s)\n", mb,
+                mb > 0 && mb <= 1024 ? "cumple" : "NO CUMPLE");
+  }
+  if (m.count("Escrutinio_Proceso") && m.count("Importar_Motor") && m.count("Recuento_Motor")) {
+    const double limite = 1.3 * (m.at("Importar_Motor") + m.at("Recuento_Motor")) + 10;
+    std::printf("Escrutinio_Proceso = %.1f ms; objetivo <= 1.3 x (Importar_Motor + Recuento_Motor) + 10 = %.1f ms: %s\n",
+                m.at("Escrutinio_Proceso"), limite, m.at("Escrutinio_Proceso") <= limite ? "cumple" : "NO CUMPLE");
   }
   BorrarFicheroApuestasGrande();
   benchmark::Shutdown();

@@ -1,0 +1,71 @@
+// The what-if over pending matches at the largest load, and the command-line
+// program as a whole process.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "FicheroApuestasGrande.h"
+#include "ImportarApuestas.h"
+#include "Pendientes.h"
+
+namespace velarion::bench {
+
+namespace {
+
+const ApuestasCargadas& Cargadas() {
+  static const ApuestasCargadas cargadas = [] {
+    ApuestasCargadas c;
+    ImportarApuestas(FicheroApuestasGrande(), c, {});
+    return c;
+  }();
+  return cargadas;
+}
+
+// `pendientes` matches without result, the rest and the pleno known.
+void Pendientes(benchmark::State& state, int pendientes) {
+  ColumnaGanadora columna{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 7};
+  for (int m = kPartidos - pendientes; m < kPartidos; ++m) columna[static_cast<std::size_t>(m)] = kSinResultado;
+  const ApuestasCargadas& cargadas = Cargadas();
+  for (auto _ : state) {
+    auto mejores = EscrutarPendientes(cargadas.tabla, columna, nullptr, 10);
+    benchmark::DoNotOptimize(mejores.data());
+  }
+}
+
+void Pendientes_10(benchmark::State& state) { Pendientes(state, 10); }
+void Pendientes_14(benchmark::State& state) { Pendientes(state, 14); }
+
+// velarion-escrutinio over the largest file and one column, start to exit.
+void Escrutinio_Proceso(benchmark::State& state) {
+  std::string programa = VELARION_ESCRUTINIO;
+  std::string fichero = FicheroApuestasGrande().string();
+  std::string opcion = "--columna";
+  std::string columna = "1X21X21X21X21X12";
+  char* argv[] = {programa.data(), fichero.data(), opcion.data(), columna.data(), nullptr};
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  for (auto _ : state) {
+    pid_t pid = 0;
+    int estado = 0;
+    if (posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argv, environ) != 0 ||
+        waitpid(pid, &estado, 0) != pid || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+      state.SkipWithError("velarion-escrutinio failed");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&acciones);
+}
+
+}  // namespace
+
+BENCHMARK(Pendientes_10)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
+BENCHMARK(Pendientes_14)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
+BENCHMARK(Escrutinio_Proceso)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
+
+}  // namespace velarion::bench
