@@ -47,15 +47,26 @@ class Directorio {
   QString ruta_;
 };
 
-void Ventana_Importar(benchmark::State& state) {
+// A shown main window whose open-file dialog answers with the largest file.
+struct VentanaDeMedida {
   PlataformaDeMedida plataforma;
-  plataforma.fichero = QString::fromStdString(FicheroApuestasGrande().string());
-  const Directorio directorio;
-  frmOrdalino ventana(directorio.Ruta(), plataforma);
-  ventana.Form_Load();
-  ventana.show();
-  QApplication::processEvents();
-  auto* abrir = ventana.findChild<Etiqueta*>(QStringLiteral("cmdAbrirFichero"));
+  Directorio directorio;
+  frmOrdalino ventana{directorio.Ruta(), plataforma};
+
+  VentanaDeMedida() {
+    plataforma.fichero = QString::fromStdString(FicheroApuestasGrande().string());
+    ventana.Form_Load();
+    ventana.show();
+    QApplication::processEvents();
+  }
+  Etiqueta* Control(const QString& nombre) { return ventana.findChild<Etiqueta*>(nombre); }
+};
+
+void Ventana_Importar(benchmark::State& state) {
+  VentanaDeMedida medida;
+  frmOrdalino& ventana = medida.ventana;
+  const PlataformaDeMedida& plataforma = medida.plataforma;
+  auto* abrir = medida.Control(QStringLiteral("cmdAbrirFichero"));
   for (auto _ : state) {
     emit abrir->Click();
     QApplication::processEvents();  // the last repaint
@@ -64,18 +75,13 @@ void Ventana_Importar(benchmark::State& state) {
 }
 
 void Ventana_Clic(benchmark::State& state) {
-  PlataformaDeMedida plataforma;
-  plataforma.fichero = QString::fromStdString(FicheroApuestasGrande().string());
-  const Directorio directorio;
-  frmOrdalino ventana(directorio.Ruta(), plataforma);
-  ventana.Form_Load();
-  ventana.show();
-  emit ventana.findChild<Etiqueta*>(QStringLiteral("cmdAbrirFichero"))->Click();
+  VentanaDeMedida medida;
+  emit medida.Control(QStringLiteral("cmdAbrirFichero"))->Click();
   // A complete winning column, then one match changed back and forth.
-  for (int i = 0; i < kPartidos; ++i) emit ventana.findChild<Etiqueta*>(Miembro("lblResultado1", i))->Click();
+  for (int i = 0; i < kPartidos; ++i) emit medida.Control(Miembro("lblResultado1", i))->Click();
   QApplication::processEvents();
-  Etiqueta* const signos[] = {ventana.findChild<Etiqueta*>(QStringLiteral("lblResultadoX(0)")),
-                              ventana.findChild<Etiqueta*>(QStringLiteral("lblResultado1(0)"))};
+  Etiqueta* const signos[] = {medida.Control(QStringLiteral("lblResultadoX(0)")),
+                              medida.Control(QStringLiteral("lblResultado1(0)"))};
   int vez = 0;
   for (auto _ : state) {
     emit signos[vez++ % 2]->Click();

@@ -128,8 +128,9 @@ int main(int argc, char** argv) {
   }
   if (m.count("Escrutinio_Proceso") && m.count("Importar_Motor") && m.count("Recuento_Motor")) {
     const double limite = 1.3 * (m.at("Importar_Motor") + m.at("Recuento_Motor")) + 10;
-    std::printf("Escrutinio_Proceso = %.1f ms; objetivo <= 1.3 x (Importar_Motor + Recuento_Motor) + 10 = %.1f ms: %s\n",
-                m.at("Escrutinio_Proceso"), limite, m.at("Escrutinio_Proceso") <= limite ? "cumple" : "NO CUMPLE");
+    std::printf(
+        "Escrutinio_Proceso = %.1f ms; objetivo <= 1.3 x (Importar_Motor + Recuento_Motor) + 10 = %.1f ms: %s\n",
+        m.at("Escrutinio_Proceso"), limite, m.at("Escrutinio_Proceso") <= limite ? "cumple" : "NO CUMPLE");
   }
   BorrarFicheroApuestasGrande();
   benchmark::Shutdown();

@@ -18,6 +18,10 @@ using ColorVB = std::uint32_t;
 inline constexpr ColorVB kFondoVentana = 0x80000005;   // system colour 5: window background
 inline constexpr ColorVB kTextoVentana = 0x80000008;   // system colour 8: window text
 inline constexpr ColorVB kTextoAtenuado = 0x80000000;  // system colour 0: dimmed text
+inline constexpr ColorVB kBlanco = 0x00FFFFFF;
+inline constexpr ColorVB kNegro = 0x00000000;
+inline constexpr ColorVB kGris = 0x00C0C0C0;
+inline constexpr ColorVB kGrisClaro = 0x00E0E0E0;
 
 QColor Color(ColorVB color);
 

@@ -30,6 +30,9 @@ struct FuenteVB {
   double puntos;
   bool negrita;
 };
+inline constexpr FuenteVB kArial825N{"Arial", 8.25, true};
+inline constexpr FuenteVB kArial9N{"Arial", 9, true};
+inline constexpr FuenteVB kCourier825N{"Courier New", 8.25, true};
 
 struct Control {
   QString nombre;  // the design's name; "Nombre(i)" for array members

@@ -19,12 +19,7 @@ namespace velarion {
 
 namespace {
 
-constexpr FuenteVB kArial825N{"Arial", 8.25, true};
-constexpr FuenteVB kArial9N{"Arial", 9, true};
 constexpr FuenteVB kCourier975N{"Courier New", 9.75, true};
-constexpr ColorVB kBlanco = 0x00FFFFFF;
-constexpr ColorVB kGris = 0x00C0C0C0;
-constexpr ColorVB kGrisClaro = 0x00E0E0E0;
 constexpr ColorVB kRojo = 0x000000FF;
 constexpr ColorVB kVerde = 0x00008000;
 
@@ -41,7 +36,7 @@ std::vector<Control> DisenoCalculadora() {
        .y = 360,
        .ancho = 2415,
        .alto = 3255,
-       .texto = 0x00000000},
+       .texto = kNegro},
       {.nombre = Miembro("lbltitulo", 2),
        .clase = Clase::Etiqueta,
        .x = 240,
@@ -49,7 +44,7 @@ std::vector<Control> DisenoCalculadora() {
        .ancho = 2415,
        .alto = 255,
        .fondo = kGris,
-       .texto = 0x00000000,
+       .texto = kNegro,
        .fuente = kArial9N,
        .titulo = QStringLiteral("Calculadora"),
        .opciones = kBorde | kCentrado},
@@ -92,7 +87,7 @@ std::vector<Control> DisenoCalculadora() {
                      .y = 720 + 360 * k,
                      .ancho = 615,
                      .alto = 315,
-                     .texto = 0x00000000,
+                     .texto = kNegro,
                      .fuente = kArial825N,
                      .titulo = QStringLiteral("0")});
     filas.push_back({.nombre = Miembro("txtCalculadoraEuros", k),

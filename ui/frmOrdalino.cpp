@@ -32,12 +32,12 @@ namespace velarion {
 namespace {
 
 constexpr ColorVB kUsado = 0x0080C0FF;
-constexpr ColorVB kNoUsado = 0x00FFFFFF;
-constexpr ColorVB kSeleccionado = 0x00C0C0C0;
+constexpr ColorVB kNoUsado = kBlanco;
+constexpr ColorVB kSeleccionado = kGris;
 constexpr ColorVB kMarcaVerde = 0x0080FF80;
 constexpr ColorVB kMarcaRoja = 0x008080FF;
-constexpr ColorVB kEnlace = 0x00FFFFFF;
-constexpr ColorVB kEnlaceResaltado = 0x00C0C0C0;
+constexpr ColorVB kEnlace = kBlanco;
+constexpr ColorVB kEnlaceResaltado = kGris;
 
 // The file name: the part of a path after its last separator.
 QString NombreDeFichero(const QString& ruta) {
@@ -78,7 +78,7 @@ frmOrdalino::frmOrdalino(QString directorioPrograma, Plataforma& plataforma, QWi
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(Px(7935), Px(6840));
-  PonerFondo(this, Color(0x00C0C0C0));
+  PonerFondo(this, Color(kGris));
   CrearControles();
   ConectarEventos();
 }
@@ -294,11 +294,11 @@ void frmOrdalino::MarcarSigno(int fila, Signo signo, bool usado) {
       &frmOrdalino::lblSigno1, &frmOrdalino::lblSignoX, &frmOrdalino::lblSigno2};
   signosUsados_[static_cast<std::size_t>(fila)][signo] = usado;
   PonerColores((this->*kColumnas[signo])[static_cast<std::size_t>(fila)], Color(usado ? kUsado : kNoUsado),
-               Color(usado ? 0x00000000 : kTextoAtenuado));
+               Color(usado ? kNegro : kTextoAtenuado));
 }
 
 void frmOrdalino::MarcarGol(Etiqueta* gol, bool usado) {
-  PonerColores(gol, Color(usado ? kUsado : kNoUsado), Color(usado ? 0x00000000 : kTextoAtenuado));
+  PonerColores(gol, Color(usado ? kUsado : kNoUsado), Color(usado ? kNegro : kTextoAtenuado));
 }
 
 void frmOrdalino::ReiniciarColumnaBase() {
@@ -398,8 +398,7 @@ void frmOrdalino::PonerResultado(int fila, std::uint8_t signo) {
   const std::array<Etiqueta*, 3> etiquetas{lblResultado1[i], lblResultadoX[i], lblResultado2[i]};
   for (std::size_t s = 0; s < 3; ++s) {
     const bool seleccionada = s == signo;
-    PonerColores(etiquetas[s], Color(seleccionada ? kSeleccionado : 0x00FFFFFF),
-                 Color(seleccionada ? 0x00000000 : 0x00C0C0C0));
+    PonerColores(etiquetas[s], Color(seleccionada ? kSeleccionado : kBlanco), Color(seleccionada ? kNegro : kGris));
   }
   ColumnaGanadora_[i] = signo <= kSigno2 ? signo : kSinResultado;
   conteoAlDia_ = false;
@@ -461,7 +460,7 @@ void frmOrdalino::LeerColumnaGanadora() {
   for (int m = 0; m < kPartidos; ++m) PonerResultado(m, (*columna)[static_cast<std::size_t>(m)]);
   for (std::size_t fila = 0; fila < 2; ++fila) {
     for (Etiqueta* gol : {lblSignoGOLES0[fila], lblSignoGOLES1[fila], lblSignoGOLES2[fila], lblSignoGOLESM[fila]}) {
-      PonerColores(gol, Color(0x00FFFFFF), Color(kTextoAtenuado));
+      PonerColores(gol, Color(kBlanco), Color(kTextoAtenuado));
     }
   }
   ColumnaGanadora_[kEntradaPleno] = (*columna)[kEntradaPleno];

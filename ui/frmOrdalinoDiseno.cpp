@@ -15,20 +15,14 @@ namespace velarion {
 
 namespace {
 
-constexpr FuenteVB kArial9N{"Arial", 9, true};
 constexpr FuenteVB kArial975N{"Arial", 9.75, true};
 constexpr FuenteVB kArial12N{"Arial", 12, true};
 constexpr FuenteVB kArial1575{"Arial", 15.75, false};
-constexpr FuenteVB kCourier825N{"Courier New", 8.25, true};
 constexpr FuenteVB kMsSerif675N{"MS Serif", 6.75, true};
 
-constexpr ColorVB kBlanco = 0x00FFFFFF;
-constexpr ColorVB kGris = 0x00C0C0C0;
-constexpr ColorVB kGrisClaro = 0x00E0E0E0;
 constexpr ColorVB kGrisArea = 0x00808080;
 constexpr ColorVB kAzulOscuro = 0x00400000;
 constexpr ColorVB kMarino = 0x00800000;
-constexpr ColorVB kNegro = 0x00000000;
 
 // Row i of the matches area, match i + 1, has its top at 480 + 240 i.
 constexpr int FilaPartido(int i) { return 480 + 240 * i; }

@@ -1,8 +1,6 @@
 // Start-up and shut-down: the lists, the record of the last bets file, the
 // files written at exit.
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "Textos.h"
@@ -130,15 +128,11 @@ TEST_F(Arranque, UnaEscrituraCortadaDejaLosFicherosEnteros) {
   Escribir("FICHEROS.TXT", QFile::encodeName(ruta) + "\r\n");
   Abrir();
   Clic(E("lblResultado1", 0));
-  rlimit antes{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-  const auto senal = signal(SIGXFSZ, SIG_IGN);
-  rlimit poco = antes;
-  poco.rlim_cur = 5;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
-  const bool cerrada = Cerrar();
-  setrlimit(RLIMIT_FSIZE, &antes);
-  signal(SIGXFSZ, senal);
+  bool cerrada = false;
+  {
+    const LimiteDeTamano limite(5);
+    cerrada = Cerrar();
+  }
   EXPECT_TRUE(cerrada);
   EXPECT_EQ(Leer("Velarion_CG.txt"), "2222222222222222\r\n");
   EXPECT_EQ(Leer("FICHEROS.TXT"), QFile::encodeName(ruta) + "\r\n");

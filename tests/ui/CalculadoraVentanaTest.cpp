@@ -22,10 +22,7 @@ class EnCalculadora : public Ventana {
     const QByteArray contenido =
         Repetir("1X21X21X21X21X12\r\n", catorces) + Repetir("2222222222222200\r\n", n - catorces);
     ImportarDesdeDialogo(Escribir("apuestas.txt", contenido));
-    const char* signos = "1X21X21X21X21X";
-    for (int i = 0; i < kPartidos; ++i) {
-      Clic(E(signos[i] == '1' ? "lblResultado1" : signos[i] == 'X' ? "lblResultadoX" : "lblResultado2", i));
-    }
+    Ganadora("1X21X21X21X21X");
   }
   std::unique_ptr<frmCalculadoraPremios> AbrirCalculadora() {
     auto calculadora = std::make_unique<frmCalculadoraPremios>(V(), plataforma_);
@@ -120,10 +117,7 @@ TEST_F(EnCalculadora, TeclasPorElFiltro) {
 TEST_F(EnCalculadora, LasCuentasMuestranMasDeCincoCifras) {
   Abrir();
   ImportarDesdeDialogo(Escribir("apuestas.txt", Repetir("2X21X21X21X21X00\r\n", 123456)));
-  const char* signos = "1X21X21X21X21X";  // every bet has 13 hits
-  for (int i = 0; i < kPartidos; ++i) {
-    Clic(E(signos[i] == '1' ? "lblResultado1" : signos[i] == 'X' ? "lblResultadoX" : "lblResultado2", i));
-  }
+  Ganadora("1X21X21X21X21X");  // every bet has 13 hits
   auto c = AbrirCalculadora();
   EXPECT_EQ(Caja(*c, "txtCalculadoraPremios", 2)->text(), "123456");
 }
@@ -195,10 +189,7 @@ TEST_F(EnCalculadora, NuncaCuentaApuestasDeOtroFichero) {
 
 TEST_F(EnCalculadora, ElInformeDePremios) {
   ConApuestas(1000, 1);
-  Clic(E("lblJornadaPLENOGOLES"));
-  auto* lista = C<QComboBox>("cboJornadaPLENOGOLES");
-  lista->setCurrentIndex(6);  // 1-2
-  emit lista->activated(6);
+  Pleno("1-2");
   auto c = AbrirCalculadora();
   Caja(*c, "txtCalculadoraEuros", 1)->setText("1500");
   Caja(*c, "txtCalculadoraPremios", 2)->setText("12");

@@ -277,20 +277,6 @@ TEST_F(Importar, ElLimiteSeAvisaAlDejarDeLeerConLaVentanaOcupada) {
 
 class Aciertos : public Ventana {
  protected:
-  // Matches 1 to 14 of the winning column, one click each ("1", "X", "2").
-  void Ganadora(const char* signos) {
-    for (int i = 0; i < kPartidos; ++i) {
-      const char* nombre = signos[i] == '1' ? "lblResultado1" : signos[i] == 'X' ? "lblResultadoX" : "lblResultado2";
-      Clic(E(nombre, i));
-    }
-  }
-  void Pleno(const QString& resultado) {
-    Clic(E("lblJornadaPLENOGOLES"));
-    auto* lista = C<QComboBox>("cboJornadaPLENOGOLES");
-    const int indice = lista->findText(resultado);
-    lista->setCurrentIndex(indice);
-    emit lista->activated(indice);
-  }
   bool BotonVisible(int k) { return !C<QPushButton>(QStringLiteral("cmdVerDetalle(%1)").arg(k))->isHidden(); }
 };
 

@@ -1,8 +1,5 @@
 // The single-bet detail, the hits summary report and the text viewer.
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include "Informe.h"
 #include "Textos.h"
 #include "Ventana.h"
@@ -12,20 +9,6 @@ namespace {
 
 class Informes : public Ventana {
  protected:
-  void Ganadora(const char* signos) {
-    for (int i = 0; i < kPartidos; ++i) {
-      if (signos[i] == '-') continue;
-      const char* nombre = signos[i] == '1' ? "lblResultado1" : signos[i] == 'X' ? "lblResultadoX" : "lblResultado2";
-      Clic(E(nombre, i));
-    }
-  }
-  void Pleno(const QString& resultado) {
-    Clic(E("lblJornadaPLENOGOLES"));
-    auto* lista = C<QComboBox>("cboJornadaPLENOGOLES");
-    const int indice = lista->findText(resultado);
-    lista->setCurrentIndex(indice);
-    emit lista->activated(indice);
-  }
   QPushButton* Boton(int k) { return C<QPushButton>(QStringLiteral("cmdVerDetalle(%1)").arg(k)); }
   QString Detalle(int k) {
     plataforma_.mensajes.clear();
@@ -142,15 +125,10 @@ TEST_F(Informes, FallosAlEscribirOAbrirElVisor) {
   const QByteArray anterior = Leer("Velarion_TEMP.txt");
   plataforma_.mensajes.clear();
   plataforma_.visores.clear();
-  rlimit antes{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-  const auto senal = signal(SIGXFSZ, SIG_IGN);
-  rlimit poco = antes;
-  poco.rlim_cur = 20;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
-  Clic(E("cmdVerenBlocdeNotas"));
-  setrlimit(RLIMIT_FSIZE, &antes);
-  signal(SIGXFSZ, senal);
+  {
+    const LimiteDeTamano limite(20);
+    Clic(E("cmdVerenBlocdeNotas"));
+  }
   ASSERT_EQ(plataforma_.mensajes.size(), 1);
   EXPECT_EQ(plataforma_.mensajes[0].texto, prefijo + QString::fromLocal8Bit(std::strerror(EFBIG)) + ")");
   EXPECT_EQ(Leer("Velarion_TEMP.txt"), anterior);

@@ -31,8 +31,8 @@ class PlataformaGrabadora : public Plataforma {
   QList<DialogoVisto> dialogos;
   QList<Respuesta> respuestas;
   QStringList direcciones;
-  QStringList visores;          // files the text viewer was started on
-  QString falloVisor;           // when not empty, the viewer cannot start and says this
+  QStringList visores;  // files the text viewer was started on
+  QString falloVisor;   // when not empty, the viewer cannot start and says this
   int pitidos = 0;
   // Runs while a message box would be open.
   std::function<void(const MensajeVisto&)> alMostrarMensaje;

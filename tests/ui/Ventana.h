@@ -1,6 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +71,24 @@ class Ventana : public ::testing::Test {
 
   void Clic(QWidget* control) const { QTest::mouseClick(control, Qt::LeftButton); }
 
+  // Matches 1 to 14 of the winning column, one click each ("1", "X", "2";
+  // "-" leaves a match without result).
+  void Ganadora(const char* signos) const {
+    for (int i = 0; i < kPartidos; ++i) {
+      if (signos[i] == '-') continue;
+      Clic(E(signos[i] == '1' ? "lblResultado1" : signos[i] == 'X' ? "lblResultadoX" : "lblResultado2", i));
+    }
+  }
+
+  // The pleno result chosen in its list, as the user does.
+  void Pleno(const QString& resultado) const {
+    Clic(E(QStringLiteral("lblJornadaPLENOGOLES")));
+    auto* lista = C<QComboBox>(QStringLiteral("cboJornadaPLENOGOLES"));
+    const int indice = lista->findText(resultado);
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+  }
+
   // Imports a file through the open-file command, as the user picks it.
   void ImportarDesdeDialogo(const QString& ruta, int filtro = 1) {
     plataforma_.respuestas.append({ruta, filtro});
@@ -78,6 +98,29 @@ class Ventana : public ::testing::Test {
   QTemporaryDir dir_;
   PlataformaGrabadora plataforma_;
   std::unique_ptr<frmOrdalino> ventana_;
+};
+
+// A file-size limit for as long as it lives, with SIGXFSZ ignored: a write
+// past it fails with EFBIG, which root cannot get past either.
+class LimiteDeTamano {
+ public:
+  explicit LimiteDeTamano(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &antes_);
+    senal_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit poco = antes_;
+    poco.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &poco);
+  }
+  ~LimiteDeTamano() {
+    setrlimit(RLIMIT_FSIZE, &antes_);
+    signal(SIGXFSZ, senal_);
+  }
+  LimiteDeTamano(const LimiteDeTamano&) = delete;
+  LimiteDeTamano& operator=(const LimiteDeTamano&) = delete;
+
+ private:
+  rlimit antes_{};
+  void (*senal_)(int) = nullptr;
 };
 
 // A bets file of `n` copies of one line.
