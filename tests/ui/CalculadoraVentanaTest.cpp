@@ -157,6 +157,16 @@ TEST_F(EnCalculadora, VolverGuardaLosImportesQueConviertenYReabrir) {
   EXPECT_EQ(Caja(*c, "txtCalculadoraPremios", 1)->text(), "1");  // counts come from the scrutiny again
 }
 
+TEST_F(EnCalculadora, CerrarloDeOtroModoNoGuardaNada) {
+  ConApuestas(10, 1);
+  auto c = AbrirCalculadora();
+  c->show();
+  Caja(*c, "txtCalculadoraEuros", 1)->setText("1500");
+  c->close();  // as the window system may offer
+  EXPECT_FALSE(c->isVisible());
+  EXPECT_EQ(V().PremiosEuros[1], 0);
+}
+
 TEST_F(EnCalculadora, ElBotonAbreLaCalculadoraModal) {
   ConApuestas(10, 2);
   V().show();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "PlataformaQt.h"
@@ -121,6 +122,31 @@ TEST_F(DialogoQt, ElegirDevuelveLaRutaYElFiltroEnUso) {
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   EXPECT_EQ(plataforma.ElegirFichero(nullptr, "Abrir Fichero", Filtros(), indice), "");
   EXPECT_EQ(indice, 3);
+}
+
+}  // namespace
+}  // namespace velarion::pruebas
+
+namespace velarion::pruebas {
+namespace {
+
+// Outside text (match names, paths) is never markup, and CR LF is a line break.
+TEST(PlataformaQt, ElMensajeEsTextoLlano) {
+  PlataformaQt plataforma;
+  bool visto = false;
+  QTimer::singleShot(0, [&] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(caja, nullptr);
+    visto = true;
+    EXPECT_EQ(caja->windowTitle(), "VELARION");
+    EXPECT_EQ(caja->textFormat(), Qt::PlainText);
+    EXPECT_EQ(caja->text(), " 1. <b>Cádiz</b>   1  \n15. Pleno 0-0");
+    EXPECT_EQ(caja->icon(), QMessageBox::Warning);
+    EXPECT_EQ(caja->standardButtons(), QMessageBox::Ok);
+    caja->accept();
+  });
+  plataforma.Mensaje(nullptr, IconoMensaje::Aviso, QString::fromUtf8(" 1. <b>Cádiz</b>   1  \r\n15. Pleno 0-0"));
+  EXPECT_TRUE(visto);
 }
 
 }  // namespace
