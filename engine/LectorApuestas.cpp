@@ -12,7 +12,7 @@ LectorApuestas::LectorApuestas(std::size_t capacidad, ProgresoImportacion progre
     : capacidad_(std::clamp<std::size_t>(capacidad, 1, kMaxApuestas)),
       leerLineas_(leerLineas),
       progreso_(std::move(progreso)) {
-  apuestas_ = std::make_unique_for_overwrite<Apuesta[]>(capacidad_);
+  apuestas_ = TablaApuestas::Reservar(capacidad_);
   leido_.apuestas = apuestas_.get();
 }
 
@@ -94,7 +94,7 @@ bool LectorApuestas::AtenderEventos() {
 
 void LectorApuestas::Crecer() {
   const std::size_t nueva = std::min<std::size_t>(std::max<std::size_t>(capacidad_ * 2, 4096), kMaxApuestas);
-  auto mayor = std::make_unique_for_overwrite<Apuesta[]>(nueva);
+  TablaApuestas::Memoria mayor = TablaApuestas::Reservar(nueva);
   std::memcpy(mayor.get(), apuestas_.get(), leido_.total * sizeof(Apuesta));
   apuestas_ = std::move(mayor);
   leido_.apuestas = apuestas_.get();

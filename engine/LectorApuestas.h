@@ -49,7 +49,7 @@ class LectorApuestas {
   bool AtenderEventos();
   void Crecer();
 
-  std::unique_ptr<Apuesta[]> apuestas_;
+  TablaApuestas::Memoria apuestas_;
   std::size_t capacidad_ = 0;
   AcumuladoLectura leido_;
   LeerLineas leerLineas_;

@@ -21,6 +21,14 @@ class TablaApuestas {
  public:
   using Apuesta = std::uint32_t;
 
+  // Memory for bets. A large table goes in huge pages where the system has
+  // them: a fresh 19 MB table would otherwise take thousands of page faults.
+  struct Liberar {
+    void operator()(Apuesta* p) const noexcept;
+  };
+  using Memoria = std::unique_ptr<Apuesta[], Liberar>;
+  static Memoria Reservar(std::size_t apuestas);
+
   static constexpr int kDesplazamiento2 = kPartidos;
   static constexpr int kDesplazamientoPleno = 2 * kPartidos;
   static constexpr Apuesta kMascaraPartidos = (1u << kPartidos) - 1;
@@ -41,11 +49,9 @@ class TablaApuestas {
   }
 
   TablaApuestas() = default;
-  TablaApuestas(std::unique_ptr<Apuesta[]> apuestas, std::int32_t total)
-      : apuestas_(std::move(apuestas)), total_(total) {}
+  TablaApuestas(Memoria apuestas, std::int32_t total) : apuestas_(std::move(apuestas)), total_(total) {}
   explicit TablaApuestas(std::span<const Apuesta> apuestas)
-      : apuestas_(std::make_unique_for_overwrite<Apuesta[]>(apuestas.size())),
-        total_(static_cast<std::int32_t>(apuestas.size())) {
+      : apuestas_(Reservar(apuestas.size())), total_(static_cast<std::int32_t>(apuestas.size())) {
     std::copy(apuestas.begin(), apuestas.end(), apuestas_.get());
   }
 
@@ -64,7 +70,7 @@ class TablaApuestas {
   std::span<const Apuesta> Empaquetadas() const { return {apuestas_.get(), static_cast<std::size_t>(total_)}; }
 
  private:
-  std::unique_ptr<Apuesta[]> apuestas_;
+  Memoria apuestas_;
   std::int32_t total_ = 0;
 };
 
@@ -74,8 +80,26 @@ using ConteoSignos = std::array<std::array<std::int32_t, 3>, kPartidos>;
 // Per pleno code 1..16 at index code - 1: whether any bet has it.
 using PlenosUsados = std::array<bool, kPlenos>;
 
+// Large arrays in huge pages where the system has them (see TablaApuestas::Reservar).
+void* ReservarGrande(std::size_t bytes);
+void LiberarGrande(void* p) noexcept;
+
+template <typename T>
+struct AsignadorGrande {
+  using value_type = T;
+  AsignadorGrande() = default;
+  template <typename U>
+  explicit AsignadorGrande(const AsignadorGrande<U>& /*otro*/) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(ReservarGrande(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t /*n*/) noexcept { LiberarGrande(p); }
+  template <typename U>
+  bool operator==(const AsignadorGrande<U>& /*otro*/) const noexcept {
+    return true;
+  }
+};
+
 // Hits of each bet, 0 to 15, in file order.
-using AciertosApuesta = std::vector<std::uint8_t>;
+using AciertosApuesta = std::vector<std::uint8_t, AsignadorGrande<std::uint8_t>>;
 
 // Bets with exactly k hits for k = 0..13; [14] every bet with 14 hits, the 15s
 // included; [15] those that also hit the pleno.
