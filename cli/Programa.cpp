@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
+#include <new>
 #include <optional>
 
 #include "Calculadora.h"
@@ -233,8 +234,15 @@ int Escrutar(const QStringList& argumentos, QTextStream& salida, QTextStream& er
           if (!p.json) salida << "\n" << informe;
         }
         if (p.pendientes && TienePendientes(columna)) {
-          const std::vector<DesenlacePendiente> desenlaces =
-              EscrutarPendientes(apuestas.tabla, columna, p.importes ? &*p.importes : nullptr, p.mostrar);
+          std::vector<DesenlacePendiente> desenlaces;
+          try {
+            desenlaces = EscrutarPendientes(apuestas.tabla, columna, p.importes ? &*p.importes : nullptr, p.mostrar);
+          } catch (const std::bad_alloc&) {  // a long list asked for, or a small machine
+            const QString error = QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta");
+            resultado[QStringLiteral("error")] = error;
+            errores << fichero << ": " << texto << ": " << error << "\n";
+            fallo = true;
+          }
           QJsonArray lista;
           if (!p.json) salida << "\n" << QStringLiteral("Los mejores desenlaces de lo que falta:\n");
           for (const DesenlacePendiente& d : desenlaces) {

@@ -1,23 +1,54 @@
 #include "Pendientes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <numeric>
 #include <queue>
+#include <span>
+
+#include "Clones.h"
 
 namespace velarion {
 
 namespace {
 
 using Apuesta = TablaApuestas::Apuesta;
-using Cuentas = std::vector<std::uint32_t>;
+constexpr int kMinimoPremiado = 10;  // the lowest category that pays
 
-// Decided hits of a bet: the same bit arithmetic as the scrutiny's.
+// The first pending matches, up to 10, are spread over runs of 3^10
+// outcomes in a row, whose levels of hits stay in the cache; the rest over
+// tiles that take a few hundred neighbouring places of every run.
+constexpr int kInternos = 10;
+constexpr std::size_t kAnchoTesela = 256;
+
+// A bet grouped by run: its place in the run, then its decided hits, then its pleno.
+constexpr unsigned kBitsLugar = 16;
+constexpr unsigned kBitsLugarNivel = kBitsLugar + 4;
+constexpr std::uint32_t kMascaraLugar = (1u << kBitsLugar) - 1;
+constexpr unsigned kBitsTramo = kBitsLugarNivel + 4;  // and the run, below 3^4
+
+// Counters, not zeroed. Plain pages: these arrays are made afresh for every
+// column, and asking the system for huge pages can stall it while it
+// compacts memory; the tiles read them a kilobyte at a time.
+struct LiberarCuentas {
+  void operator()(std::uint32_t* c) const noexcept { std::free(c); }
+};
+using Cuentas = std::unique_ptr<std::uint32_t[], LiberarCuentas>;
+
+Cuentas NuevasCuentas(std::size_t n) {
+  auto* c = static_cast<std::uint32_t*>(std::malloc(std::max<std::size_t>(n, 1) * sizeof(std::uint32_t)));
+  if (c == nullptr) throw std::bad_alloc();
+  return Cuentas(c);
+}
+
+// Decided hits of a bet: the matches where it has the result's sign.
 inline unsigned AciertosDecididos(Apuesta a, Apuesta signos, Apuesta decididos) {
   const Apuesta distintos = a ^ signos;
-  Apuesta x = ~(distintos | (distintos >> TablaApuestas::kDesplazamiento2)) & decididos;
-  x = x - ((x >> 1) & 0x5555u);
-  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-  x = (x + (x >> 4)) & 0x0F0Fu;
-  return (x + (x >> 8)) & 0x1Fu;
+  return static_cast<unsigned>(
+      std::popcount(~(distintos | (distintos >> TablaApuestas::kDesplazamiento2)) & decididos));
 }
 
 struct Planteamiento {
@@ -28,9 +59,14 @@ struct Planteamiento {
   bool plenoPendiente = false;
   unsigned pleno = 0;             // code - 1 when decided
   std::size_t combinaciones = 1;  // 3^k
+  int internos = 0;               // pending matches spread within a run
+  std::size_t tramo = 1;          // outcomes in a run: 3^internos
   // For a 14-bit plane restricted to the pending matches: the base-3 index
-  // its set bits make, pending match j weighing 3^j.
-  std::vector<std::uint32_t> indice;
+  // its set bits make, pending match j weighing 3^j, as the place within
+  // its run (low 16 bits) and the run (high bits); looked up by the plane's
+  // low 7 bits and high 7 bits, two tables small enough for the first cache.
+  std::array<std::uint32_t, 128> indiceBajo{};
+  std::array<std::uint32_t, 128> indiceAlto{};
 };
 
 Planteamiento Plantear(const ColumnaGanadora& columna) {
@@ -50,25 +86,292 @@ Planteamiento Plantear(const ColumnaGanadora& columna) {
   const std::uint8_t pleno = columna[kEntradaPleno];
   p.plenoPendiente = pleno < 1 || pleno > kPlenos;
   p.pleno = p.plenoPendiente ? 0u : pleno - 1u;
-  p.indice.assign(std::size_t{1} << kPartidos, 0);
-  for (std::size_t bits = 1; bits < p.indice.size(); ++bits) {
-    std::uint32_t indice = 0;
+  p.internos = std::min(static_cast<int>(p.pendientes.size()), kInternos);
+  for (int j = 0; j < p.internos; ++j) p.tramo *= 3;
+  const auto Indice = [&p](std::size_t bits) {
+    std::uint32_t lugar = 0;
+    std::uint32_t tramo = 0;
     std::uint32_t peso = 1;
-    for (const int m : p.pendientes) {
-      if (bits & (std::size_t{1} << m)) indice += peso;
+    for (std::size_t j = 0; j < p.pendientes.size(); ++j) {
+      if (j == static_cast<std::size_t>(p.internos)) peso = 1;
+      if ((bits & (std::size_t{1} << p.pendientes[j])) != 0) {
+        (j < static_cast<std::size_t>(p.internos) ? lugar : tramo) += peso;
+      }
       peso *= 3;
     }
-    p.indice[bits] = indice;
+    return lugar | tramo << kBitsLugar;
+  };
+  for (std::size_t bits = 0; bits < 128; ++bits) {
+    p.indiceBajo[bits] = Indice(bits);
+    p.indiceAlto[bits] = Indice(bits << 7);
   }
   return p;
 }
 
-// Base-3 index of a bet's signs on the pending matches ("1" 0, "X" 1, "2" 2).
-inline std::uint32_t IndicePendiente(const Planteamiento& p, Apuesta a) {
-  const Apuesta x = a & TablaApuestas::kMascaraPartidos & ~p.mascara;
-  const Apuesta dos = (a >> TablaApuestas::kDesplazamiento2) & TablaApuestas::kMascaraPartidos & ~p.mascara;
-  return p.indice[x] + 2 * p.indice[dos];
+// A bet's decided hits and its signs on the pending matches ("1" 0, "X" 1,
+// "2" 2) as a base-3 index, split as Planteamiento's tables: no sum carries
+// from the place into the run, a place being below 3^10. What it reads of
+// the plan is copied in, for the hot loops to keep in registers.
+struct Indizador {
+  explicit Indizador(const Planteamiento& p)
+      : signos(p.signos),
+        decididos(p.mascara),
+        pendientes(TablaApuestas::kMascaraPartidos & ~p.mascara),
+        indiceBajo(p.indiceBajo.data()),
+        indiceAlto(p.indiceAlto.data()) {}
+
+  unsigned Aciertos(Apuesta a) const { return AciertosDecididos(a, signos, decididos); }
+  std::uint32_t Indice(Apuesta a) const {
+    const Apuesta x = a & pendientes;
+    const Apuesta dos = (a >> TablaApuestas::kDesplazamiento2) & pendientes;
+    return indiceBajo[x & 0x7Fu] + indiceAlto[x >> 7] + 2 * (indiceBajo[dos & 0x7Fu] + indiceAlto[dos >> 7]);
+  }
+
+  Apuesta signos;
+  Apuesta decididos;
+  Apuesta pendientes;
+  const std::uint32_t* indiceBajo;
+  const std::uint32_t* indiceAlto;
+};
+
+// Hit levels that live once `hechos` pending matches are spread: those the
+// bets can have reached and from which 10 can still be reached.
+struct Ventana {
+  int bajo = 0;
+  int alto = 0;
+};
+
+Ventana VentanaTras(const Planteamiento& p, int hechos) {
+  const int quedan = static_cast<int>(p.pendientes.size()) - hechos;
+  return {std::max(0, kMinimoPremiado - quedan), std::min(p.decididos + hechos, kPartidos)};
 }
+
+// One match over a triple of rows `paso` long: a bet keeps its level where
+// its sign is not the outcome (the sum of the three, minus the entry) and
+// comes up from the level below where it is.
+template <bool kConInferior>
+inline void Trio(std::uint32_t* __restrict a0, std::uint32_t* __restrict a1, std::uint32_t* __restrict a2,
+                 const std::uint32_t* __restrict b0, const std::uint32_t* __restrict b1,
+                 const std::uint32_t* __restrict b2, std::size_t paso) {
+  for (std::size_t i = 0; i < paso; ++i) {
+    const std::uint32_t x0 = a0[i];
+    const std::uint32_t x1 = a1[i];
+    const std::uint32_t x2 = a2[i];
+    const std::uint32_t suma = x0 + x1 + x2;
+    a0[i] = suma - x0 + (kConInferior ? b0[i] : 0u);
+    a1[i] = suma - x1 + (kConInferior ? b1[i] : 0u);
+    a2[i] = suma - x2 + (kConInferior ? b2[i] : 0u);
+  }
+}
+
+// One match spread over `n` entries of one level, in triples `paso` apart.
+template <bool kConInferior>
+inline void ExtenderNivel(std::uint32_t* nivel, const std::uint32_t* inferior, std::size_t n, std::size_t paso) {
+  const auto Triples = [&](std::size_t ancho) {  // a constant width unrolls
+    for (std::size_t inicio = 0; inicio < n; inicio += 3 * ancho) {
+      std::uint32_t* a = nivel + inicio;
+      const std::uint32_t* b = kConInferior ? inferior + inicio : nullptr;
+      Trio<kConInferior>(a, a + ancho, a + 2 * ancho, b, b + ancho, b + 2 * ancho, ancho);
+    }
+  };
+  if (paso == 1) {
+    Triples(1);
+  } else if (paso == 3) {
+    Triples(3);
+  } else {
+    Triples(paso);
+  }
+}
+
+VELARION_CLONES_AVX2
+void Extender(std::uint32_t* nivel, const std::uint32_t* inferior, std::size_t n, std::size_t paso) {
+  if (inferior != nullptr) {
+    ExtenderNivel<true>(nivel, inferior, n, paso);
+  } else {
+    ExtenderNivel<false>(nivel, nullptr, n, paso);
+  }
+}
+
+// The hit levels of one run or tile, small enough for the cache.
+class Borrador {
+ public:
+  explicit Borrador(std::size_t capacidad) : capacidad_(capacidad), memoria_(capacidad * (kPartidos + 1)) {}
+  std::uint32_t* Nivel(int h) { return memoria_.data() + static_cast<std::size_t>(h) * capacidad_; }
+
+ private:
+  std::size_t capacidad_;
+  std::vector<std::uint32_t> memoria_;
+};
+
+// Spreads pending matches [desde, hasta) over the first `n` entries of each
+// level of `b`, the first of them in triples `paso` apart, the next 3 * paso.
+void Esparcir(const Planteamiento& p, Borrador& b, std::size_t n, std::size_t paso, int desde, int hasta) {
+  Ventana antes = VentanaTras(p, desde);
+  for (int j = desde; j < hasta; ++j, paso *= 3) {
+    const Ventana despues = VentanaTras(p, j + 1);
+    // Highest first: each level reads the one below before it changes.
+    for (int h = despues.alto; h >= despues.bajo; --h) {
+      if (h > antes.alto) {  // no bet had reached it: those that rise are all it has
+        std::copy_n(b.Nivel(h - 1), n, b.Nivel(h));
+      } else {
+        Extender(b.Nivel(h), h - 1 >= antes.bajo ? b.Nivel(h - 1) : nullptr, n, paso);
+      }
+    }
+    antes = despues;
+  }
+}
+
+// The keys of the bets that can still reach 10, in file order; how many
+// fall in each run are added at porTramo[run + 1]. Returns how many. A key
+// holds the bet's place in its run, then its decided hits, its pleno, its run.
+VELARION_CLONES_V3
+std::size_t CalcularClaves(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas, std::uint32_t* claves,
+                           std::size_t* porTramo) {
+  const Indizador indizador(p);
+  std::size_t contadas = 0;
+  for (const Apuesta a : apuestas) {
+    const unsigned h = indizador.Aciertos(a);
+    if (static_cast<int>(h) < bajo) continue;
+    const std::uint32_t indice = indizador.Indice(a);
+    const std::uint32_t tramo = indice >> kBitsLugar;
+    claves[contadas++] = (indice & kMascaraLugar) | h << kBitsLugar |
+                         (a >> TablaApuestas::kDesplazamientoPleno) << kBitsLugarNivel | tramo << kBitsTramo;
+    ++porTramo[tramo + 1];
+  }
+  return contadas;
+}
+
+// A run's bets counted from their keys: at their level of decided hits and
+// their place, and among the 15s (by pleno, a run's length apart) when every
+// decided match is right.
+VELARION_CLONES_V3
+void ContarClaves(const Planteamiento& p, std::span<const std::uint32_t> claves, Borrador& b, std::uint32_t* quince) {
+  const unsigned aciertosQuince = static_cast<unsigned>(p.decididos);
+  std::uint32_t* niveles = b.Nivel(0);
+  const std::size_t tramo = p.tramo;
+  for (const std::uint32_t clave : claves) {
+    const std::uint32_t lugar = clave & kMascaraLugar;
+    const unsigned h = (clave >> kBitsLugar) & 0xFu;
+    ++niveles[h * tramo + lugar];
+    if (h == aciertosQuince) {
+      const std::uint32_t pleno = (clave >> kBitsLugarNivel) & 0xFu;
+      if (p.plenoPendiente) {
+        ++quince[pleno * tramo + lugar];
+      } else if (pleno == p.pleno) {
+        ++quince[lugar];
+      }
+    }
+  }
+}
+
+// With a single run, straight from the bets, without keys.
+VELARION_CLONES_V3
+void ContarApuestas(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas, Borrador& b,
+                    std::uint32_t* quince) {
+  const Indizador indizador(p);
+  const int aciertosQuince = p.decididos;
+  std::uint32_t* niveles = b.Nivel(0);
+  const std::size_t tramo = p.tramo;
+  for (const Apuesta a : apuestas) {
+    const unsigned h = indizador.Aciertos(a);
+    if (static_cast<int>(h) < bajo) continue;
+    const std::uint32_t lugar = indizador.Indice(a);
+    ++niveles[h * tramo + lugar];
+    if (static_cast<int>(h) == aciertosQuince) {
+      const unsigned pleno = a >> TablaApuestas::kDesplazamientoPleno;
+      if (p.plenoPendiente) {
+        ++quince[pleno * tramo + lugar];
+      } else if (pleno == p.pleno) {
+        ++quince[lugar];
+      }
+    }
+  }
+}
+
+// The best outcomes seen, kept in a heap with the worst on top. The order of
+// an outcome (match by match, the first pending match first, then the
+// pleno) only breaks ties, so it is worked out only when needed.
+class Clasificacion {
+ public:
+  Clasificacion(const Planteamiento& p, const std::array<double, 6>* importes, int mostrar)
+      : k_(static_cast<int>(p.pendientes.size())),
+        plenos_(p.plenoPendiente ? kPlenos : 1),
+        importes_(importes),
+        cupo_(static_cast<std::size_t>(std::max(mostrar, 0))),
+        mejores_(Peor{this}) {}
+
+  // Outcome `i` (base-3 index, pending match j weighing 3^j) with pleno `pleno`.
+  void Proponer(const std::array<std::int32_t, 6>& premiados, std::size_t i, std::size_t pleno) {
+    if (cupo_ == 0) return;
+    Candidato c{premiados, 0, 0};
+    if (importes_ != nullptr) {
+      for (std::size_t r = 0; r < 6; ++r) c.euros += (*importes_)[r] * c.premiados[r];
+    }
+    if (mejores_.size() == cupo_) {
+      const int clave = Comparar(c, mejores_.top());
+      if (clave > 0) return;
+      c.orden = Orden(i, pleno);
+      if (clave == 0 && c.orden > mejores_.top().orden) return;
+      mejores_.pop();
+    } else {
+      c.orden = Orden(i, pleno);
+    }
+    mejores_.push(c);
+  }
+
+  // Best first.
+  std::vector<DesenlacePendiente> Resultado(const Planteamiento& p, const ColumnaGanadora& columna) {
+    std::vector<DesenlacePendiente> resultado(mejores_.size());
+    for (std::size_t r = resultado.size(); r-- > 0;) {
+      const Candidato c = mejores_.top();
+      mejores_.pop();
+      DesenlacePendiente& d = resultado[r];
+      d.premiados = c.premiados;
+      d.euros = c.euros;
+      d.columna = columna;
+      std::size_t orden = c.orden / plenos_;
+      for (std::size_t j = p.pendientes.size(); j-- > 0;) {
+        d.columna[static_cast<std::size_t>(p.pendientes[j])] = static_cast<std::uint8_t>(orden % 3);
+        orden /= 3;
+      }
+      if (p.plenoPendiente) d.columna[kEntradaPleno] = static_cast<std::uint8_t>(c.orden % plenos_ + 1);
+    }
+    return resultado;
+  }
+
+ private:
+  struct Candidato {
+    std::array<std::int32_t, 6> premiados;
+    double euros;
+    std::size_t orden;
+  };
+  // -1: a better, 1: b better, 0: a tie on what is ranked.
+  int Comparar(const Candidato& a, const Candidato& b) const {
+    if (importes_ != nullptr) return a.euros > b.euros ? -1 : (a.euros < b.euros ? 1 : 0);
+    return a.premiados > b.premiados ? -1 : (a.premiados < b.premiados ? 1 : 0);
+  }
+  struct Peor {
+    const Clasificacion* c;
+    bool operator()(const Candidato& a, const Candidato& b) const {
+      const int clave = c->Comparar(a, b);
+      return clave != 0 ? clave < 0 : a.orden < b.orden;
+    }
+  };
+  std::size_t Orden(std::size_t i, std::size_t pleno) const {
+    std::size_t orden = 0;
+    for (int j = 0; j < k_; ++j) {
+      orden = orden * 3 + i % 3;
+      i /= 3;
+    }
+    return orden * plenos_ + pleno;
+  }
+
+  int k_;
+  std::size_t plenos_;
+  const std::array<double, 6>* importes_;
+  std::size_t cupo_;
+  std::priority_queue<Candidato, std::vector<Candidato>, Peor> mejores_;
+};
 
 }  // namespace
 
@@ -77,152 +380,90 @@ std::vector<DesenlacePendiente> EscrutarPendientes(const TablaApuestas& tabla, c
   const Planteamiento p = Plantear(columna);
   const int k = static_cast<int>(p.pendientes.size());
   const std::size_t n = p.combinaciones;
-  const int plenos = p.plenoPendiente ? kPlenos : 1;
+  const std::size_t tramo = p.tramo;
+  const std::size_t tramos = n / tramo;
+  const std::size_t plenos = p.plenoPendiente ? kPlenos : 1;
 
-  // Levels of hits kept: those that can still reach 10 with the matches to come.
-  // nivel[h] counts, per index, bets with h hits so far; while matches are
-  // pending the index holds the bets' own signs, once spread the outcome's.
-  const int minimoFinal = 10;
-  std::vector<Cuentas> nivel(kPartidos + 1);
-  const auto Necesario = [&](int h, int quedan) { return h + quedan >= minimoFinal; };
-  for (int h = 0; h <= p.decididos; ++h) {
-    if (Necesario(h, k)) nivel[static_cast<std::size_t>(h)].assign(n, 0);
+  // Run by run, the bets that can still reach 10 are counted by their level
+  // of decided hits and their pending signs, then spread over the outcomes
+  // one pending match at a time: for each triple of entries that differ only
+  // in that match, a bet keeps its level where its sign is not the outcome
+  // and rises one where it is. Only the levels that can still reach 10 are
+  // kept. With more than one run the bets are first grouped by run.
+  const Ventana inicio = VentanaTras(p, 0);
+  const std::span<const Apuesta> apuestas = tabla.Empaquetadas();
+  Cuentas agrupadas;
+  std::vector<std::size_t> comienzo(tramos + 1, 0);
+  if (tramos > 1) {
+    const Cuentas claves = NuevasCuentas(apuestas.size());
+    const std::size_t contadas = CalcularClaves(p, inicio.bajo, apuestas, claves.get(), comienzo.data());
+    std::partial_sum(comienzo.begin(), comienzo.end(), comienzo.begin());
+    agrupadas = NuevasCuentas(contadas);
+    std::vector<std::size_t> siguiente(comienzo.begin(), comienzo.end() - 1);
+    for (std::size_t e = 0; e < contadas; ++e) agrupadas[siguiente[claves[e] >> kBitsTramo]++] = claves[e];
   }
-  // Bets with every decided match right, by pending signs and pleno: they make the 15s.
-  Cuentas quince(n * static_cast<std::size_t>(plenos), 0);
 
-  for (const Apuesta a : tabla.Empaquetadas()) {
-    const unsigned h = AciertosDecididos(a, p.signos, p.mascara);
-    if (!Necesario(static_cast<int>(h), k)) continue;
-    const std::uint32_t indice = IndicePendiente(p, a);
-    ++nivel[h][indice];
-    if (static_cast<int>(h) == p.decididos) {
-      const unsigned pleno = a >> TablaApuestas::kDesplazamientoPleno;
-      if (p.plenoPendiente) {
-        ++quince[static_cast<std::size_t>(pleno) * n + indice];
-      } else if (pleno == p.pleno) {
-        ++quince[indice];
+  const Ventana medio = VentanaTras(p, p.internos);
+  std::array<Cuentas, kPartidos + 1> nivel;
+  for (int h = medio.bajo; h <= medio.alto; ++h) nivel[static_cast<std::size_t>(h)] = NuevasCuentas(n);
+  // Bets with every decided match right, by outcome and pleno: they make the 15s.
+  const Cuentas quince = NuevasCuentas(n * plenos);
+  {
+    Borrador b(tramo);
+    std::vector<std::uint32_t> quinceTramo(plenos * tramo);
+    for (std::size_t t = 0; t < tramos; ++t) {
+      for (int h = inicio.bajo; h <= inicio.alto; ++h) std::fill_n(b.Nivel(h), tramo, 0u);
+      std::fill(quinceTramo.begin(), quinceTramo.end(), 0u);
+      if (tramos == 1) {
+        ContarApuestas(p, inicio.bajo, apuestas, b, quinceTramo.data());
+      } else {
+        ContarClaves(p, {agrupadas.get() + comienzo[t], comienzo[t + 1] - comienzo[t]}, b, quinceTramo.data());
+      }
+      for (std::size_t pl = 0; pl < plenos; ++pl) {
+        std::copy_n(quinceTramo.begin() + static_cast<std::ptrdiff_t>(pl * tramo), tramo,
+                    quince.get() + pl * n + t * tramo);
+      }
+      Esparcir(p, b, tramo, 1, 0, p.internos);
+      for (int h = medio.bajo; h <= medio.alto; ++h) {
+        std::copy_n(b.Nivel(h), tramo, nivel[static_cast<std::size_t>(h)].get() + t * tramo);
       }
     }
   }
+  agrupadas.reset();
 
-  // Spread over the outcomes one pending match at a time: for each triple of
-  // entries that differ only in that match, a bet keeps its level where its
-  // sign is not the outcome and rises one where it is.
-  std::size_t paso = 1;  // 3^j
-  for (int j = 0; j < k; ++j) {
-    const int quedan = k - j - 1;
-    for (int h = kPartidos; h >= 0; --h) {
-      Cuentas& actual = nivel[static_cast<std::size_t>(h)];
-      if (!Necesario(h, quedan)) {
-        actual.clear();
-        actual.shrink_to_fit();
-        continue;
-      }
-      const Cuentas* inferior =
-          h > 0 && !nivel[static_cast<std::size_t>(h - 1)].empty() ? &nivel[static_cast<std::size_t>(h - 1)] : nullptr;
-      if (actual.empty()) {
-        if (inferior == nullptr) continue;
-        actual.assign(n, 0);
-      }
-      std::uint32_t* v = actual.data();
-      const std::uint32_t* w = inferior != nullptr ? inferior->data() : nullptr;
-      for (std::size_t bloque = 0; bloque < n; bloque += 3 * paso) {
-        std::uint32_t* a0 = v + bloque;
-        std::uint32_t* a1 = a0 + paso;
-        std::uint32_t* a2 = a1 + paso;
-        if (w != nullptr) {
-          const std::uint32_t* b0 = w + bloque;
-          const std::uint32_t* b1 = b0 + paso;
-          const std::uint32_t* b2 = b1 + paso;
-          for (std::size_t i = 0; i < paso; ++i) {
-            const std::uint32_t suma = a0[i] + a1[i] + a2[i];
-            a0[i] = suma - a0[i] + b0[i];
-            a1[i] = suma - a1[i] + b1[i];
-            a2[i] = suma - a2[i] + b2[i];
-          }
-        } else {
-          for (std::size_t i = 0; i < paso; ++i) {
-            const std::uint32_t suma = a0[i] + a1[i] + a2[i];
-            a0[i] = suma - a0[i];
-            a1[i] = suma - a1[i];
-            a2[i] = suma - a2[i];
-          }
+  // The rest mix entries a run apart: spread over tiles of neighbouring
+  // places of every run, each outcome ranked as its tile is done.
+  Clasificacion clasificacion(p, importes, mostrar);
+  const std::size_t ancho = std::min(kAnchoTesela, tramo);
+  const Ventana fin = VentanaTras(p, k);
+  Borrador b(tramos * ancho);
+  for (std::size_t lugar0 = 0; lugar0 < tramo; lugar0 += ancho) {
+    const std::size_t w = std::min(ancho, tramo - lugar0);
+    for (int h = medio.bajo; h <= medio.alto; ++h) {
+      const std::uint32_t* desde = nivel[static_cast<std::size_t>(h)].get() + lugar0;
+      std::uint32_t* hacia = b.Nivel(h);
+      for (std::size_t t = 0; t < tramos; ++t) std::copy_n(desde + t * tramo, w, hacia + t * w);
+    }
+    Esparcir(p, b, tramos * w, w, p.internos, k);
+    std::array<const std::uint32_t*, 5> premiados{};  // 14 hits down to 10
+    for (int h = 14; h >= kMinimoPremiado; --h) {
+      if (h >= fin.bajo && h <= fin.alto) premiados[static_cast<std::size_t>(14 - h)] = b.Nivel(h);
+    }
+    for (std::size_t t = 0; t < tramos; ++t) {
+      for (std::size_t x = 0; x < w; ++x) {
+        const std::size_t i = t * tramo + lugar0 + x;
+        std::array<std::int32_t, 6> cuenta{};
+        for (std::size_t r = 0; r < 5; ++r) {
+          if (premiados[r] != nullptr) cuenta[r + 1] = static_cast<std::int32_t>(premiados[r][t * w + x]);
+        }
+        for (std::size_t pl = 0; pl < plenos; ++pl) {
+          cuenta[0] = static_cast<std::int32_t>(quince[pl * n + i]);
+          clasificacion.Proponer(cuenta, i, pl);
         }
       }
     }
-    paso *= 3;
   }
-
-  // Rank the outcomes, keeping the best `mostrar`. The order of an outcome
-  // (match by match, the first pending match first, then the pleno) only
-  // breaks ties, so it is worked out only when needed.
-  struct Candidato {
-    std::array<std::int32_t, 6> premiados;
-    double euros;
-    std::size_t orden;
-  };
-  const auto Clave = [&](const Candidato& a, const Candidato& b) {  // -1: a better, 1: b better, 0: tie
-    if (importes != nullptr) return a.euros > b.euros ? -1 : (a.euros < b.euros ? 1 : 0);
-    return a.premiados > b.premiados ? -1 : (a.premiados < b.premiados ? 1 : 0);
-  };
-  const auto Mejor = [&](const Candidato& a, const Candidato& b) {
-    const int clave = Clave(a, b);
-    return clave != 0 ? clave < 0 : a.orden < b.orden;
-  };
-  const auto Orden = [&](std::size_t i, std::size_t pleno) {
-    std::size_t orden = 0;
-    for (int jj = 0; jj < k; ++jj) {
-      orden = orden * 3 + i % 3;
-      i /= 3;
-    }
-    return orden * static_cast<std::size_t>(plenos) + pleno;
-  };
-  std::priority_queue<Candidato, std::vector<Candidato>, decltype(Mejor)> mejores(Mejor);  // the worst on top
-  const std::size_t cupo = static_cast<std::size_t>(std::max(mostrar, 0));
-  const auto Cuenta = [&](int h, std::size_t i) -> std::int32_t {
-    const Cuentas& c = nivel[static_cast<std::size_t>(h)];
-    return c.empty() ? 0 : static_cast<std::int32_t>(c[i]);
-  };
-  for (std::size_t i = 0; i < n && cupo > 0; ++i) {
-    for (int pl = 0; pl < plenos; ++pl) {
-      Candidato c{};
-      c.premiados[0] = static_cast<std::int32_t>(quince[static_cast<std::size_t>(pl) * n + i]);
-      for (int h = 14; h >= 10; --h) c.premiados[static_cast<std::size_t>(15 - h)] = Cuenta(h, i);
-      if (importes != nullptr) {
-        for (std::size_t r = 0; r < 6; ++r) c.euros += (*importes)[r] * c.premiados[r];
-      }
-      if (mejores.size() == cupo) {
-        const int clave = Clave(c, mejores.top());
-        if (clave > 0) continue;
-        c.orden = Orden(i, static_cast<std::size_t>(pl));
-        if (clave == 0 && c.orden > mejores.top().orden) continue;
-        mejores.pop();
-      } else {
-        c.orden = Orden(i, static_cast<std::size_t>(pl));
-      }
-      mejores.push(c);
-    }
-  }
-
-  std::vector<DesenlacePendiente> resultado(mejores.size());
-  for (std::size_t r = resultado.size(); r-- > 0;) {
-    const Candidato c = mejores.top();
-    mejores.pop();
-    DesenlacePendiente& d = resultado[r];
-    d.premiados = c.premiados;
-    d.euros = c.euros;
-    d.columna = columna;
-    const std::size_t pl = c.orden % static_cast<std::size_t>(plenos);
-    std::size_t orden = c.orden / static_cast<std::size_t>(plenos);
-    for (int jj = k - 1; jj >= 0; --jj) {
-      d.columna[static_cast<std::size_t>(p.pendientes[static_cast<std::size_t>(jj)])] =
-          static_cast<std::uint8_t>(orden % 3);
-      orden /= 3;
-    }
-    if (p.plenoPendiente) d.columna[kEntradaPleno] = static_cast<std::uint8_t>(pl + 1);
-  }
-  return resultado;
+  return clasificacion.Resultado(p, columna);
 }
 
 }  // namespace velarion

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -7,6 +10,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <fstream>
 
 #include "Columna.h"
 #include "Escrutinio.h"
@@ -138,6 +142,33 @@ TEST_F(Cli, LoQueFaltaPorJugar) {
   // Complete columns have nothing pending.
   ASSERT_EQ(Correr({fichero, "--columna", "1X21X21X21X21X12", "--pendientes"}), 0);
   EXPECT_FALSE(salida_.contains("desenlaces"));
+}
+
+// Every outcome of all fourteen matches and the pleno, all asked for: with
+// too little memory for the list, a message and status 1, not an abort.
+TEST_F(Cli, LoQueFaltaSinMemoriaSuficiente) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer aborts where the allocator would throw";
+#else
+  const QString fichero = Escribir("a.txt", kApuestas);
+  const pid_t hijo = fork();
+  ASSERT_NE(hijo, -1);
+  if (hijo == 0) {
+    long paginas = 0;  // the address space in use, in pages
+    if (!(std::ifstream("/proc/self/statm") >> paginas)) _exit(3);
+    const rlim_t limite =
+        static_cast<rlim_t>(paginas) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{768} << 20);
+    const rlimit memoria{limite, limite};
+    if (setrlimit(RLIMIT_AS, &memoria) != 0) _exit(3);
+    const int estado = Correr({fichero, "--columna", "00000000000000--", "--pendientes", "--mostrar", "2000000000"});
+    const bool mensaje = errores_.contains("no hay memoria suficiente para los desenlaces de lo que falta");
+    _exit(estado == 1 && mensaje ? 0 : 4);
+  }
+  int estado = 0;
+  ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
+#endif
 }
 
 TEST_F(Cli, ColumnasDeUnFichero) {

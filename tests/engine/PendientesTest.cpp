@@ -52,9 +52,10 @@ std::vector<Esperado> Recontar(const TablaApuestas& tabla, const ColumnaGanadora
   return todos;
 }
 
-TablaApuestas TablaAlAzar(std::mt19937& azar, int n) {
+// Bets drawn from the first `variedad` signs (1 to 3; 0 draws that too).
+TablaApuestas TablaAlAzar(std::mt19937& azar, int n, int variedad = 0) {
   std::vector<TablaApuestas::Apuesta> apuestas;
-  const int variedad = std::uniform_int_distribution<int>(1, 3)(azar);
+  if (variedad == 0) variedad = std::uniform_int_distribution<int>(1, 3)(azar);
   for (int b = 0; b < n; ++b) {
     std::array<Signo, kPartidos> s{};
     for (auto& x : s) x = static_cast<Signo>(std::uniform_int_distribution<int>(0, variedad - 1)(azar));
@@ -106,6 +107,31 @@ TEST(Pendientes, LosCatorcePartidosPendientes) {
   for (std::size_t r = 0; r < hechos.size(); ++r) {
     EXPECT_EQ(hechos[r].columna, esperado[r].columna) << r;
     EXPECT_EQ(hechos[r].premiados, esperado[r].premiados) << r;
+  }
+}
+
+// Ten or more pending matches are spread in two passes of tiles; every
+// outcome is checked, a few matches decided and the pleno known or not.
+TEST(Pendientes, DiezODocePendientesCadaDesenlace) {
+  struct Caso {
+    int pendientes;
+    bool plenoPendiente;
+  };
+  for (const Caso caso : {Caso{10, true}, Caso{12, false}}) {
+    SCOPED_TRACE(testing::Message() << caso.pendientes << " pendientes");
+    std::mt19937 azar(static_cast<unsigned>(caso.pendientes));
+    const TablaApuestas tabla = TablaAlAzar(azar, 300, 3);
+    ColumnaGanadora columna = ColumnaSinResultado();
+    for (int m = 0; m < kPartidos - caso.pendientes; ++m) columna[3 * static_cast<std::size_t>(m) + 1] = 0;
+    columna[kEntradaPleno] = caso.plenoPendiente ? kSinResultado : 3;
+    const std::vector<Esperado> esperado = Recontar(tabla, columna, nullptr);
+    const std::vector<DesenlacePendiente> hechos =
+        EscrutarPendientes(tabla, columna, nullptr, static_cast<int>(esperado.size()));
+    ASSERT_EQ(hechos.size(), esperado.size());
+    for (std::size_t r = 0; r < hechos.size(); ++r) {
+      ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
+      ASSERT_EQ(hechos[r].premiados, esperado[r].premiados) << "puesto " << r;
+    }
   }
 }
 
