@@ -170,7 +170,7 @@ inline void ExtenderNivel(std::uint32_t* nivel, const std::uint32_t* inferior, s
   const auto Triples = [&](std::size_t ancho) {  // a constant width unrolls
     for (std::size_t inicio = 0; inicio < n; inicio += 3 * ancho) {
       std::uint32_t* a = nivel + inicio;
-      const std::uint32_t* b = kConInferior ? inferior + inicio : nullptr;
+      const std::uint32_t* b = kConInferior ? inferior + inicio : a;  // not read without a level below
       Trio<kConInferior>(a, a + ancho, a + 2 * ancho, b, b + ancho, b + 2 * ancho, ancho);
     }
   };

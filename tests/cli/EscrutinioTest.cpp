@@ -147,7 +147,12 @@ TEST_F(Cli, LoQueFaltaPorJugar) {
 // Every outcome of all fourteen matches and the pleno, all asked for: with
 // too little memory for the list, a message and status 1, not an abort.
 TEST_F(Cli, LoQueFaltaSinMemoriaSuficiente) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELARION_CON_ASAN
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VELARION_CON_ASAN)
   GTEST_SKIP() << "the address sanitizer aborts where the allocator would throw";
 #else
   const QString fichero = Escribir("a.txt", kApuestas);
