@@ -215,9 +215,9 @@ int Escrutar(const QStringList& argumentos, QTextStream& salida, QTextStream& er
     QJsonArray columnas;
     if (!objeto.contains(QStringLiteral("error"))) {
       for (const auto& [texto, columna] : p.columnas) {
-        AciertosApuesta aciertos;
         ContadorAciertos contador{};
-        ContarAciertos(apuestas.tabla, columna, aciertos, contador);
+        ContarAciertos(apuestas.tabla, columna, apuestas.aciertos,
+                       contador);  // the import's, reused column after column
         QJsonObject resultado{{QStringLiteral("columna"), texto}};
         QJsonArray cuentas;
         for (const std::int32_t c : contador) cuentas.append(c);
