@@ -29,12 +29,26 @@ void Importar_Motor(benchmark::State& state) {
   }
 }
 
+// The import of velarion-escrutinio: the halves of the file on two threads.
+void Importar_DosHilos(benchmark::State& state) {
+  const auto& ruta = FicheroApuestasGrande();
+  for (auto _ : state) {
+    ApuestasCargadas cargadas;
+    ImportarApuestas(ruta, cargadas, {}, {.enDosHilos = true});
+    benchmark::DoNotOptimize(cargadas.tabla.Empaquetadas().data());
+  }
+}
+
 void Importar_Lectura(benchmark::State& state) {
   const auto& ruta = FicheroApuestasGrande();
   const auto buffer = std::make_unique<char[]>(kBloqueLectura);
   for (auto _ : state) {
     FicheroLectura fichero(ruta);
-    while (fichero.Leer(buffer.get(), kBloqueLectura) > 0) benchmark::ClobberMemory();
+    std::uint64_t leidos = 0;
+    while (const std::size_t n = fichero.Leer(leidos, buffer.get(), kBloqueLectura)) {
+      leidos += n;
+      benchmark::ClobberMemory();
+    }
   }
 }
 
@@ -132,6 +146,7 @@ void Recuento_Ingenuo(benchmark::State& state) {
 #define VELARION_BENCHMARK(nombre) BENCHMARK(nombre)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime()
 
 VELARION_BENCHMARK(Importar_Motor);
+VELARION_BENCHMARK(Importar_DosHilos);
 VELARION_BENCHMARK(Importar_Lectura);
 VELARION_BENCHMARK(Importar_Ingenuo);
 VELARION_BENCHMARK(Recuento_Motor);

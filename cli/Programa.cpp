@@ -193,7 +193,7 @@ int Escrutar(const QStringList& argumentos, QTextStream& salida, QTextStream& er
     ApuestasCargadas apuestas;
     try {
       const std::filesystem::path ruta(QFile::encodeName(fichero).toStdString());
-      const ResultadoImportacion r = ImportarApuestas(ruta, apuestas, {});
+      const ResultadoImportacion r = ImportarApuestas(ruta, apuestas, {}, {.enDosHilos = true});
       if (r.limiteAlcanzado) avisos.append(kLimiteApuestas);
       if (r.caracteresInvalidos) {
         avisos.append(kAvisoCaracteres);

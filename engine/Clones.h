@@ -3,7 +3,8 @@
 // Hot functions built twice, for newer processors and for any x86-64; the
 // loader picks one. AVX2 gives three-operand instructions (no register copies)
 // and 32-byte vectors.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+// Not under the thread sanitizer: the loader runs the resolvers before it starts.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__SANITIZE_THREAD__)
 // The x86-64-v3 level (AVX2, BMI1/2, POPCNT, ...), for scalar-heavy loops.
 // Picked by the processor's features: "arch=haswell" would be picked by its
 // model name alone, and so never on a later processor.

@@ -7,6 +7,10 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,11 +51,20 @@ FicheroLectura::~FicheroLectura() {
   if (descriptor_ >= 0) _close(descriptor_);
 }
 
-std::size_t FicheroLectura::Leer(char* destino, std::size_t maximo) {
-  const unsigned pedido = maximo > 0x40000000u ? 0x40000000u : static_cast<unsigned>(maximo);
-  const int leidos = _read(descriptor_, destino, pedido);
-  if (leidos < 0) throw ErrorLectura(DescripcionError(errno));
-  return static_cast<std::size_t>(leidos);
+std::size_t FicheroLectura::Leer(std::uint64_t posicion, char* destino, std::size_t maximo) const {
+  // A read at an offset through the file's handle: no shared position to race on.
+  OVERLAPPED donde{};
+  donde.Offset = static_cast<DWORD>(posicion);
+  donde.OffsetHigh = static_cast<DWORD>(posicion >> 32);
+  const DWORD pedido = maximo > 0x40000000u ? 0x40000000u : static_cast<DWORD>(maximo);
+  DWORD leidos = 0;
+  const auto manejador = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor_));
+  if (!ReadFile(manejador, destino, pedido, &leidos, &donde)) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_HANDLE_EOF) return 0;
+    throw ErrorLectura(std::system_category().message(static_cast<int>(error)));
+  }
+  return leidos;
 }
 
 #else
@@ -78,9 +91,9 @@ FicheroLectura::~FicheroLectura() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::size_t FicheroLectura::Leer(char* destino, std::size_t maximo) {
+std::size_t FicheroLectura::Leer(std::uint64_t posicion, char* destino, std::size_t maximo) const {
   for (;;) {
-    const ssize_t leidos = ::read(descriptor_, destino, maximo);
+    const ssize_t leidos = ::pread(descriptor_, destino, maximo, static_cast<off_t>(posicion));
     if (leidos >= 0) return static_cast<std::size_t>(leidos);
     if (errno != EINTR) throw ErrorLectura(DescripcionError(errno));
   }

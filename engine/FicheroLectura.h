@@ -14,7 +14,7 @@ class ErrorLectura : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A regular file opened for sequential reading in blocks. Anything else (a
+// A regular file opened for reading in blocks. Anything else (a
 // directory, a FIFO, a device) is refused at once, and opening never waits.
 class FicheroLectura {
  public:
@@ -26,8 +26,9 @@ class FicheroLectura {
   // Length in bytes when opened.
   std::uint64_t Longitud() const { return longitud_; }
 
-  // Up to `maximo` bytes; 0 at the end of the file.
-  std::size_t Leer(char* destino, std::size_t maximo);
+  // Up to `maximo` bytes from byte `posicion` on; 0 at the end of the file.
+  // No position is kept between reads, so threads may read at once.
+  std::size_t Leer(std::uint64_t posicion, char* destino, std::size_t maximo) const;
 
  private:
   int descriptor_ = -1;

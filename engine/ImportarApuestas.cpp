@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 namespace velarion {
 
@@ -11,17 +14,18 @@ namespace {
 constexpr const char* kSinMemoria = "no hay memoria suficiente";
 constexpr const char* kFicheroCambiado = "el fichero se ha acortado mientras se leía";
 
-ResultadoImportacion Leer(const std::filesystem::path& ruta, ApuestasCargadas& destino,
-                          const ProgresoImportacion& progreso, std::size_t bloque) {
-  FicheroLectura fichero(ruta);
-  // Every bet line but the last takes at least 14 bytes and a line end.
-  const std::uint64_t capacidad = std::min<std::uint64_t>(fichero.Longitud() / 15 + 2, kMaxApuestas);
-  LectorApuestas lector(static_cast<std::size_t>(capacidad), progreso);
+// Every bet line but the last takes at least 14 bytes and a line end.
+std::size_t CapacidadPara(std::uint64_t bytes) {
+  return static_cast<std::size_t>(std::min<std::uint64_t>(bytes / 15 + 2, kMaxApuestas));
+}
 
+// The whole file from its start, block by block.
+LectorApuestas LeerSeguido(const FicheroLectura& fichero, const ProgresoImportacion& progreso, std::size_t bloque) {
+  LectorApuestas lector(CapacidadPara(fichero.Longitud()), progreso);
   const auto buffer = std::make_unique<char[]>(bloque);
   std::uint64_t leidos = 0;
   for (;;) {
-    const std::size_t n = fichero.Leer(buffer.get(), bloque);
+    const std::size_t n = fichero.Leer(leidos, buffer.get(), bloque);
     if (n == 0) break;
     leidos += n;
     if (!lector.Consumir(buffer.get(), n)) break;
@@ -30,16 +34,95 @@ ResultadoImportacion Leer(const std::filesystem::path& ruta, ApuestasCargadas& d
     if (leidos < fichero.Longitud()) throw ErrorLectura(kFicheroCambiado);
     lector.Terminar();  // may still report progress for a last line
   }
-  if (lector.EstadoLectura() == LectorApuestas::Estado::Detenido) throw ImportacionDetenida();
+  return lector;
+}
+
+// Bytes from `desde` up to `hasta`, or to the end of the file when it grew;
+// a file that ends before `hasta` was cut while it was read.
+void LeerTramo(const FicheroLectura& fichero, std::uint64_t desde, std::uint64_t hasta, bool hastaElFinal,
+               LectorApuestas& lector, std::size_t bloque) {
+  const auto buffer = std::make_unique<char[]>(bloque);
+  while (hastaElFinal || desde < hasta) {
+    const std::size_t pedido =
+        hastaElFinal ? bloque : static_cast<std::size_t>(std::min<std::uint64_t>(bloque, hasta - desde));
+    const std::size_t n = fichero.Leer(desde, buffer.get(), pedido);
+    if (n == 0) break;
+    desde += n;
+    if (!lector.Consumir(buffer.get(), n)) return;
+  }
+  if (desde < hasta) throw ErrorLectura(kFicheroCambiado);
+  lector.Terminar();
+}
+
+// A line start near the middle of the file: just past the first LF from the
+// middle on, as every LF ends a line. Nothing when no LF is near.
+std::optional<std::uint64_t> PuntoDeCorte(const FicheroLectura& fichero) {
+  constexpr std::size_t kVentana = 4096;
+  constexpr std::uint64_t kBusqueda = std::uint64_t{64} * 1024;
+  char ventana[kVentana];
+  const std::uint64_t mitad = fichero.Longitud() / 2;
+  for (std::uint64_t desde = mitad; desde < mitad + kBusqueda;) {
+    const std::size_t n = fichero.Leer(desde, ventana, kVentana);
+    if (n == 0) return std::nullopt;
+    const char* const lf = std::find(ventana, ventana + n, '\n');
+    if (lf != ventana + n) return desde + static_cast<std::uint64_t>(lf - ventana) + 1;
+    desde += n;
+  }
+  return std::nullopt;
+}
+
+// The two halves of the file on two threads, joined. Nothing when the file
+// gives no place to cut, no second thread can start, or the halves hold more
+// bets than the limit: they cannot tell then which bets fall within it.
+std::optional<LectorApuestas> LeerEnDosMitades(const FicheroLectura& fichero, std::size_t bloque) {
+  const std::optional<std::uint64_t> corte = PuntoDeCorte(fichero);
+  if (!corte) return std::nullopt;
+  const std::uint64_t longitud = fichero.Longitud();
+  LectorApuestas primera(CapacidadPara(longitud), {});
+  LectorApuestas segunda(CapacidadPara(longitud - *corte), {});
+  std::exception_ptr errorSegunda;
+  {
+    std::jthread hilo;
+    try {
+      hilo = std::jthread([&] {
+        try {
+          LeerTramo(fichero, *corte, longitud, true, segunda, bloque);
+        } catch (...) {
+          errorSegunda = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+      return std::nullopt;
+    }
+    LeerTramo(fichero, 0, *corte, false, primera, bloque);
+  }  // joined here, also when the first half fails
+  // The first half alone can reach the limit; the second then lies past it.
+  if (primera.EstadoLectura() == LectorApuestas::Estado::Limite) return primera;
+  if (errorSegunda) std::rethrow_exception(errorSegunda);
+  if (static_cast<std::int64_t>(primera.Total()) + segunda.Total() > kMaxApuestas) return std::nullopt;
+  primera.Unir(segunda);
+  return primera;
+}
+
+ResultadoImportacion Leer(const std::filesystem::path& ruta, ApuestasCargadas& destino,
+                          const ProgresoImportacion& progreso, const OpcionesLectura& opciones) {
+  FicheroLectura fichero(ruta);
+  const std::size_t bloque = std::max<std::size_t>(opciones.bloque, 1);
+  std::optional<LectorApuestas> lector;
+  if (opciones.enDosHilos && !progreso && fichero.Longitud() >= 4 * std::uint64_t{bloque}) {
+    lector = LeerEnDosMitades(fichero, bloque);
+  }
+  if (!lector) lector = LeerSeguido(fichero, progreso, bloque);
+  if (lector->EstadoLectura() == LectorApuestas::Estado::Detenido) throw ImportacionDetenida();
 
   ResultadoImportacion resultado;
-  resultado.caracteresInvalidos = lector.CaracteresInvalidos();
-  resultado.limiteAlcanzado = lector.EstadoLectura() == LectorApuestas::Estado::Limite;
+  resultado.caracteresInvalidos = lector->CaracteresInvalidos();
+  resultado.limiteAlcanzado = lector->EstadoLectura() == LectorApuestas::Estado::Limite;
 
   ApuestasCargadas nuevas;
-  nuevas.conteoSignos = lector.Conteo();
-  nuevas.plenosUsados = lector.Plenos();
-  nuevas.tabla = lector.Tabla();
+  nuevas.conteoSignos = lector->Conteo();
+  nuevas.plenosUsados = lector->Plenos();
+  nuevas.tabla = lector->Tabla();
   nuevas.aciertos.assign(static_cast<std::size_t>(nuevas.tabla.Total()), 0);
   destino = std::move(nuevas);
   return resultado;
@@ -48,10 +131,10 @@ ResultadoImportacion Leer(const std::filesystem::path& ruta, ApuestasCargadas& d
 }  // namespace
 
 ResultadoImportacion ImportarApuestas(const std::filesystem::path& ruta, ApuestasCargadas& destino,
-                                      const ProgresoImportacion& progreso, std::size_t bloque) {
+                                      const ProgresoImportacion& progreso, const OpcionesLectura& opciones) {
   destino.Vaciar();
   try {
-    return Leer(ruta, destino, progreso, std::max<std::size_t>(bloque, 1));
+    return Leer(ruta, destino, progreso, opciones);
   } catch (const std::bad_alloc&) {
     destino.Vaciar();
     throw ErrorLectura(kSinMemoria);

@@ -35,10 +35,17 @@ class ImportacionDetenida : public std::exception {
 
 inline constexpr std::size_t kBloqueLectura = std::size_t{128} * 1024;
 
+struct OpcionesLectura {
+  std::size_t bloque = kBloqueLectura;
+  // Read the two halves of a large file on two threads at once. Only without
+  // a progress callback: the halves cannot count the bets in file order.
+  bool enDosHilos = false;
+};
+
 // Replaces `destino` with the bets of the file at `ruta`. On any failure
 // (ErrorLectura with the system's description, or ImportacionDetenida)
 // `destino` is left empty: no bets stay loaded.
 ResultadoImportacion ImportarApuestas(const std::filesystem::path& ruta, ApuestasCargadas& destino,
-                                      const ProgresoImportacion& progreso, std::size_t bloque = kBloqueLectura);
+                                      const ProgresoImportacion& progreso, const OpcionesLectura& opciones = {});
 
 }  // namespace velarion

@@ -88,12 +88,12 @@ bool LectorApuestas::AtenderEventos() {
     estado_ = Estado::Limite;
     return false;
   }
-  if (leido_.total == capacidad_) Crecer();
+  if (leido_.total == capacidad_) Crecer(capacidad_ + 1);
   return true;
 }
 
-void LectorApuestas::Crecer() {
-  const std::size_t nueva = std::min<std::size_t>(std::max<std::size_t>(capacidad_ * 2, 4096), kMaxApuestas);
+void LectorApuestas::Crecer(std::size_t minimo) {
+  const std::size_t nueva = std::min<std::size_t>(std::max({capacidad_ * 2, minimo, std::size_t{4096}}), kMaxApuestas);
   TablaApuestas::Memoria mayor = TablaApuestas::Reservar(nueva);
   std::memcpy(mayor.get(), apuestas_.get(), leido_.total * sizeof(Apuesta));
   apuestas_ = std::move(mayor);
@@ -105,6 +105,21 @@ void LectorApuestas::Terminar() {
   if (estado_ == Estado::Leyendo && !leido_.enCola && longitud_ >= 14) RegistrarCabeza();
   longitud_ = 0;
   leido_.enCola = false;
+}
+
+void LectorApuestas::Unir(const LectorApuestas& siguiente) {
+  const AcumuladoLectura& otro = siguiente.leido_;
+  const std::size_t total = leido_.total + otro.total;
+  if (total > capacidad_) Crecer(total);
+  std::memcpy(apuestas_.get() + leido_.total, siguiente.apuestas_.get(), otro.total * sizeof(Apuesta));
+  leido_.total = total;
+  leido_.signosValidos &= otro.signosValidos;
+  for (std::size_t c = 0; c < kPlenos; ++c) leido_.plenos[c] |= otro.plenos[c];
+  for (std::size_t m = 0; m < kPartidos; ++m) {
+    leido_.totalX[m] += otro.totalX[m];
+    leido_.total2[m] += otro.total2[m];
+  }
+  if (total == static_cast<std::size_t>(kMaxApuestas)) estado_ = Estado::Limite;
 }
 
 ConteoSignos LectorApuestas::Conteo() const {

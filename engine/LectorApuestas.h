@@ -33,6 +33,11 @@ class LectorApuestas {
   // The end of the file: a last line without line end still counts.
   void Terminar();
 
+  // Takes on the bets that `siguiente` read from the bytes right after this
+  // reader's, which ended at a line end. Both must be finished and hold no
+  // more than kMaxApuestas bets between them; reaching it is the limit.
+  void Unir(const LectorApuestas& siguiente);
+
   Estado EstadoLectura() const { return estado_; }
   bool CaracteresInvalidos() const { return leido_.signosValidos != TablaApuestas::kMascaraPartidos; }
   std::int32_t Total() const { return static_cast<std::int32_t>(leido_.total); }
@@ -47,7 +52,7 @@ class LectorApuestas {
 
   bool RegistrarCabeza();
   bool AtenderEventos();
-  void Crecer();
+  void Crecer(std::size_t minimo);
 
   TablaApuestas::Memoria apuestas_;
   std::size_t capacidad_ = 0;

@@ -2,6 +2,8 @@
 // 1 to 64 bytes (or one block) taken from the input: the block boundary is
 // where a line or a CR | LF pair is split. Every build of the hot loop runs,
 // with the estimated capacity or a capacity of one (the table must grow).
+// Then the bytes are cut just past an LF, each side read by a reader of its
+// own and the two joined, as a large file is read on two threads.
 
 #include <cstdint>
 #include <string_view>
@@ -41,6 +43,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     COMPROBAR(lector.Plenos() == esperado.plenos);
     COMPROBAR(lector.CaracteresInvalidos() == esperado.invalidos);
     const TablaApuestas tabla = lector.Tabla();
+    const auto leidas = tabla.Empaquetadas();
+    COMPROBAR(std::vector<TablaApuestas::Apuesta>(leidas.begin(), leidas.end()) == esperadas);
+  }
+
+  const std::size_t lf = contenido.find('\n', contenido.size() / 2);
+  if (lf != std::string_view::npos) {
+    const std::size_t corte = lf + 1;
+    LectorApuestas primera(capacidadMinima ? 1 : corte / 15 + 2, {});
+    LectorApuestas segunda(1, {});
+    for (std::size_t i = 0; i < corte; i += bloque)
+      COMPROBAR(primera.Consumir(contenido.data() + i, std::min(bloque, corte - i)));
+    for (std::size_t i = corte; i < contenido.size(); i += bloque) {
+      COMPROBAR(segunda.Consumir(contenido.data() + i, std::min(bloque, contenido.size() - i)));
+    }
+    primera.Terminar();
+    segunda.Terminar();
+    primera.Unir(segunda);
+    COMPROBAR(primera.Conteo() == esperado.conteo);
+    COMPROBAR(primera.Plenos() == esperado.plenos);
+    COMPROBAR(primera.CaracteresInvalidos() == esperado.invalidos);
+    const TablaApuestas tabla = primera.Tabla();
     const auto leidas = tabla.Empaquetadas();
     COMPROBAR(std::vector<TablaApuestas::Apuesta>(leidas.begin(), leidas.end()) == esperadas);
   }

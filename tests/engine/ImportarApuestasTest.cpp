@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "ImportarApuestas.h"
 #include "Referencia.h"
@@ -165,13 +166,25 @@ TEST(LectorApuestas, CoincideConLaReferenciaEnFicherosAlAzar) {
 TEST(ImportarApuestas, CoincideConLaReferenciaEnFicherosAlAzar) {
   std::mt19937 azar(14);
   DirectorioTemporal dir;
-  for (int fichero = 0; fichero < 20; ++fichero) {
-    const std::string contenido = FicheroAlAzar(azar);
+  // What only the second half holds must reach the whole: an invalid
+  // character, a pleno, a last line without line end.
+  std::string usual;
+  for (int i = 0; i < 40; ++i) usual += "1X21X21X21X21X12\n";
+  std::vector<std::string> contenidos = {usual + "1X21X21X21X2A1M1\n", "1X21X21X21X2A1M1\n" + usual,
+                                         usual + "22222222222222"};
+  for (int fichero = 0; fichero < 20; ++fichero) contenidos.push_back(FicheroAlAzar(azar));
+  for (std::size_t fichero = 0; fichero < contenidos.size(); ++fichero) {
+    const std::string& contenido = contenidos[fichero];
     const auto ruta = dir.Escribir("azar.txt", contenido);
     const referencia::Importacion esperado = referencia::Importar(contenido);
-    for (std::size_t bloque : {std::size_t{7}, kBloqueLectura}) {
+    // Small blocks put the cut between the two halves into files of a few lines.
+    for (const OpcionesLectura opciones :
+         {OpcionesLectura{.bloque = 7}, OpcionesLectura{.bloque = 7, .enDosHilos = true},
+          OpcionesLectura{.bloque = 61, .enDosHilos = true}, OpcionesLectura{}}) {
+      SCOPED_TRACE(testing::Message() << "fichero " << fichero << ", bloque " << opciones.bloque << ", dos hilos "
+                                      << opciones.enDosHilos);
       ApuestasCargadas cargadas;
-      const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {}, bloque);
+      const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {}, opciones);
       ASSERT_EQ(Lineas(cargadas.tabla), Lineas(esperado));
       EXPECT_EQ(cargadas.conteoSignos, esperado.conteo);
       EXPECT_EQ(cargadas.plenosUsados, esperado.plenos);
@@ -277,11 +290,14 @@ TEST(ImportarApuestas, ElLimiteDe4782969Apuestas) {
     for (; escritas < kMaxApuestas - 1; ++escritas) f << linea;
     f << "2222222222222222\r\n";  // the last bet, number 4,782,969
   }
-  for (const bool sobra : {false, true}) {
-    SCOPED_TRACE(sobra);
-    if (sobra) std::ofstream(ruta, std::ios::binary | std::ios::app) << "XXXXXXXXXXXXXXXX\r\n";
+  // Read in two halves, the limit falls on the join: one bet more and the
+  // halves cannot say which bets come first.
+  for (const auto& [sobra, enDosHilos] :
+       {std::pair{false, false}, std::pair{false, true}, std::pair{true, false}, std::pair{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "sobra " << sobra << ", dos hilos " << enDosHilos);
+    if (sobra && !enDosHilos) std::ofstream(ruta, std::ios::binary | std::ios::app) << "XXXXXXXXXXXXXXXX\r\n";
     ApuestasCargadas cargadas;
-    const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {});
+    const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {}, {.enDosHilos = enDosHilos});
     EXPECT_TRUE(r.limiteAlcanzado);
     ASSERT_EQ(cargadas.TotalApuestas(), kMaxApuestas);
     EXPECT_EQ(cargadas.aciertos.size(), static_cast<std::size_t>(kMaxApuestas));
@@ -307,13 +323,12 @@ TEST(ImportarApuestas, UnFicheroAcortadoMientrasSeLeeFalla) {
   const auto ruta = dir.Escribir("a.txt", contenido);
   ApuestasCargadas cargadas;
   try {
-    ImportarApuestas(
-        ruta, cargadas,
-        [&](std::int32_t n) {
-          if (n == 1000) std::filesystem::resize_file(ruta, 18 * 5000);
-          return true;
-        },
-        4096);
+    ImportarApuestas(ruta, cargadas,
+                     [&](std::int32_t n) {
+                       if (n == 1000) std::filesystem::resize_file(ruta, 18 * 5000);
+                       return true;
+                     },
+                     {.bloque = 4096});
     ADD_FAILURE() << "la importación no falló";
   } catch (const ErrorLectura& e) {
     EXPECT_EQ(std::string(e.what()), "el fichero se ha acortado mientras se leía");
@@ -329,13 +344,12 @@ TEST(ImportarApuestas, UnFicheroBorradoMientrasSeLeeSeLeeEntero) {
   for (int i = 0; i < 20000; ++i) contenido += "1X21X21X21X21X12\r\n";
   const auto ruta = dir.Escribir("a.txt", contenido);
   ApuestasCargadas cargadas;
-  ImportarApuestas(
-      ruta, cargadas,
-      [&](std::int32_t n) {
-        if (n == 1000) std::filesystem::remove(ruta);
-        return true;
-      },
-      4096);
+  ImportarApuestas(ruta, cargadas,
+                   [&](std::int32_t n) {
+                     if (n == 1000) std::filesystem::remove(ruta);
+                     return true;
+                   },
+                   {.bloque = 4096});
   EXPECT_EQ(cargadas.TotalApuestas(), 20000);
 }
 
