@@ -143,7 +143,7 @@ void Recuento_Ingenuo(benchmark::State& state) {
 
 }  // namespace
 
-#define VELARION_BENCHMARK(nombre) BENCHMARK(nombre)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime()
+#define VELARION_BENCHMARK(nombre) BENCHMARK(nombre)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime()
 
 VELARION_BENCHMARK(Importar_Motor);
 VELARION_BENCHMARK(Importar_DosHilos);

@@ -91,7 +91,7 @@ void Ventana_Clic(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Ventana_Importar)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
-BENCHMARK(Ventana_Clic)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
+BENCHMARK(Ventana_Importar)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
+BENCHMARK(Ventana_Clic)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 
 }  // namespace velarion::bench
