@@ -19,24 +19,6 @@ std::size_t CapacidadPara(std::uint64_t bytes) {
   return static_cast<std::size_t>(std::min<std::uint64_t>(bytes / 15 + 2, kMaxApuestas));
 }
 
-// The whole file from its start, block by block.
-LectorApuestas LeerSeguido(const FicheroLectura& fichero, const ProgresoImportacion& progreso, std::size_t bloque) {
-  LectorApuestas lector(CapacidadPara(fichero.Longitud()), progreso);
-  const auto buffer = std::make_unique<char[]>(bloque);
-  std::uint64_t leidos = 0;
-  for (;;) {
-    const std::size_t n = fichero.Leer(leidos, buffer.get(), bloque);
-    if (n == 0) break;
-    leidos += n;
-    if (!lector.Consumir(buffer.get(), n)) break;
-  }
-  if (lector.EstadoLectura() == LectorApuestas::Estado::Leyendo) {
-    if (leidos < fichero.Longitud()) throw ErrorLectura(kFicheroCambiado);
-    lector.Terminar();  // may still report progress for a last line
-  }
-  return lector;
-}
-
 // Bytes from `desde` up to `hasta`, or to the end of the file when it grew;
 // a file that ends before `hasta` was cut while it was read.
 void LeerTramo(const FicheroLectura& fichero, std::uint64_t desde, std::uint64_t hasta, bool hastaElFinal,
@@ -51,7 +33,14 @@ void LeerTramo(const FicheroLectura& fichero, std::uint64_t desde, std::uint64_t
     if (!lector.Consumir(buffer.get(), n)) return;
   }
   if (desde < hasta) throw ErrorLectura(kFicheroCambiado);
-  lector.Terminar();
+  lector.Terminar();  // a last line without line end counts, and may report progress
+}
+
+// The whole file from its start, in one pass.
+LectorApuestas LeerSeguido(const FicheroLectura& fichero, const ProgresoImportacion& progreso, std::size_t bloque) {
+  LectorApuestas lector(CapacidadPara(fichero.Longitud()), progreso);
+  LeerTramo(fichero, 0, fichero.Longitud(), true, lector, bloque);
+  return lector;
 }
 
 // A line start near the middle of the file: just past the first LF from the
