@@ -10,7 +10,7 @@
 #include "frmOrdalino.h"
 
 int main(int argc, char* argv[]) {
-  velarion::PrepararCierrePorSenal();
+  velarion::CierrePorSenal senales;
   QApplication aplicacion(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velarion"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -23,8 +23,9 @@ int main(int argc, char* argv[]) {
 
   velarion::PlataformaQt plataforma;
   velarion::frmOrdalino ventana(velarion::DirectorioDelPrograma(QApplication::applicationDirPath()), plataforma);
-  velarion::CerrarAlRecibirSenal(ventana);
+  senales.Vigilar(ventana, [&ventana] { ventana.PedirCierre(); });
   ventana.Form_Load();
+  if (ventana.Descargada()) return 0;  // a stop signal came during start-up
   if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
     ventana.move(pantalla->availableGeometry().center() - ventana.rect().center());
   }

@@ -33,6 +33,7 @@ class PlataformaDeMedida : public Plataforma {
   void AbrirDireccion(const QUrl&) override {}
   bool AbrirEnVisor(const QString&, QString&) override { return true; }
   void Pitido() override {}
+  void CerrarMensaje() override {}
 };
 
 // The program's directory, beside the generated file.

@@ -18,6 +18,7 @@
 #include "ImportarApuestas.h"
 #include "InformePremios.h"
 #include "Pendientes.h"
+#include "Rutas.h"
 #include "TextosImportacion.h"
 
 namespace velarion {
@@ -187,13 +188,13 @@ int Escrutar(const QStringList& argumentos, QTextStream& salida, QTextStream& er
   const Peticion& p = *peticion;
 
   QJsonArray ficheros;
-  for (const QString& fichero : p.ficheros) {
+  for (const QString& ruta : p.ficheros) {
+    const QString fichero = RutaLegible(ruta);  // as shown; `ruta` opens the file
     QJsonObject objeto{{QStringLiteral("fichero"), fichero}};
     QJsonArray avisos;
     ApuestasCargadas apuestas;
     try {
-      const std::filesystem::path ruta(QFile::encodeName(fichero).toStdString());
-      const ResultadoImportacion r = ImportarApuestas(ruta, apuestas, {}, {.enDosHilos = true});
+      const ResultadoImportacion r = ImportarApuestas(RutaDelSistema(ruta), apuestas, {}, {.enDosHilos = true});
       if (r.limiteAlcanzado) avisos.append(kLimiteApuestas);
       if (r.caracteresInvalidos) {
         avisos.append(kAvisoCaracteres);

@@ -1,5 +1,6 @@
 #include "Escritura.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <system_error>
@@ -7,6 +8,16 @@
 namespace velarion {
 
 bool EscribirFichero(const QString& ruta, const QByteArray& contenido, QString* descripcion) {
+  // The save replaces the final target of a symbolic link with a new file:
+  // sound for a regular file, never for a device, a FIFO, a socket or a
+  // directory that a link (or the name itself) points at.
+  const QFileInfo destino(ruta);
+  if (destino.exists() && !destino.isFile()) {
+    if (descripcion != nullptr) {
+      *descripcion = QString::fromStdString(std::generic_category().message(destino.isDir() ? EISDIR : EPERM));
+    }
+    return false;
+  }
   QSaveFile fichero(ruta);
   const auto Fallo = [&](const QString& texto) {
     if (descripcion != nullptr) *descripcion = texto;

@@ -45,6 +45,9 @@ class Plataforma {
 
   // The system's default beep.
   virtual void Pitido() = 0;
+
+  // Answers the message box open now, if any, as its OK button would.
+  virtual void CerrarMensaje() = 0;
 };
 
 }  // namespace velarion

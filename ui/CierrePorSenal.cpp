@@ -1,11 +1,13 @@
 #include "CierrePorSenal.h"
 
-#include <QWidget>
+#include <QObject>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <unistd.h>
+
 #include <QSocketNotifier>
+#include <array>
 #include <csignal>
 #endif
 
@@ -15,8 +17,11 @@ namespace velarion {
 
 namespace {
 
-// The handler only writes a byte: the window closes from the event loop.
+constexpr std::array<int, 3> kSenales{SIGTERM, SIGINT, SIGHUP};
+
+// The handler only writes a byte: the program acts on it from the event loop.
 int tubo[2] = {-1, -1};
+std::array<struct sigaction, kSenales.size()> anteriores{};
 
 void AlRecibirSenal(int /*senal*/) {
   const char byte = 1;
@@ -25,29 +30,44 @@ void AlRecibirSenal(int /*senal*/) {
 
 }  // namespace
 
-void PrepararCierrePorSenal() {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tubo) != 0) return;
+CierrePorSenal::CierrePorSenal() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tubo) != 0) {
+    tubo[0] = tubo[1] = -1;
+    return;
+  }
   struct sigaction accion {};
   accion.sa_handler = AlRecibirSenal;
   sigemptyset(&accion.sa_mask);
   accion.sa_flags = SA_RESTART;
-  for (const int senal : {SIGTERM, SIGINT, SIGHUP}) sigaction(senal, &accion, nullptr);
+  for (std::size_t i = 0; i < kSenales.size(); ++i) sigaction(kSenales[i], &accion, &anteriores[i]);
 }
 
-void CerrarAlRecibirSenal(QWidget& ventana) {
+CierrePorSenal::~CierrePorSenal() {
+  delete aviso_;  // it watches the socket closed below
   if (tubo[0] < 0) return;
-  auto* aviso = new QSocketNotifier(tubo[0], QSocketNotifier::Read, &ventana);
-  QObject::connect(aviso, &QSocketNotifier::activated, &ventana, [&ventana] {
+  for (std::size_t i = 0; i < kSenales.size(); ++i) sigaction(kSenales[i], &anteriores[i], nullptr);
+  ::close(tubo[0]);
+  ::close(tubo[1]);
+  tubo[0] = tubo[1] = -1;
+}
+
+void CierrePorSenal::Vigilar(QObject& dueno, std::function<void()> alRecibir) {
+  if (tubo[0] < 0) return;
+  delete aviso_;
+  auto* aviso = new QSocketNotifier(tubo[0], QSocketNotifier::Read, &dueno);
+  aviso_ = aviso;
+  QObject::connect(aviso, &QSocketNotifier::activated, &dueno, [alRecibir = std::move(alRecibir)] {
     char byte = 0;
     [[maybe_unused]] const ssize_t leidos = ::read(tubo[0], &byte, 1);
-    ventana.close();
+    alRecibir();
   });
 }
 
 #else
 
-void PrepararCierrePorSenal() {}
-void CerrarAlRecibirSenal(QWidget& /*ventana*/) {}
+CierrePorSenal::CierrePorSenal() = default;
+CierrePorSenal::~CierrePorSenal() = default;
+void CierrePorSenal::Vigilar(QObject& /*dueno*/, std::function<void()> /*alRecibir*/) {}
 
 #endif
 

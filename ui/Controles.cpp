@@ -1,12 +1,18 @@
 #include "Controles.h"
 
+#include <qdrawutil.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 namespace velarion {
 
@@ -88,6 +94,40 @@ QFont Fuente(const QString& familia, double puntos, bool negrita) {
   fuente.setPointSizeF(puntos);
   fuente.setBold(negrita);
   return fuente;
+}
+
+namespace {
+
+class Grafico : public QProxyStyle {
+ public:
+  Grafico() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                     const QWidget* control) const override {
+    if (elemento != PE_PanelButtonCommand) {
+      QProxyStyle::drawPrimitive(elemento, opcion, pintor, control);
+      return;
+    }
+    const bool pulsado = (opcion->state & (State_Sunken | State_On)) != 0;
+    const QBrush fondo = opcion->palette.brush(QPalette::Button);
+    qDrawWinButton(pintor, opcion->rect, opcion->palette, pulsado, &fondo);
+  }
+};
+
+}  // namespace
+
+QStyle* EstiloGrafico() {
+  static QPointer<QStyle> estilo;
+  if (estilo.isNull()) {
+    estilo = new Grafico;
+    estilo->setParent(QCoreApplication::instance());
+  }
+  return estilo;
+}
+
+void MostrarTexto(QLineEdit* caja, const QString& texto) {
+  caja->setText(texto);
+  caja->setCursorPosition(0);
 }
 
 Etiqueta::Etiqueta(QWidget* padre) : QLabel(padre) {

@@ -8,6 +8,9 @@
 #include <QString>
 #include <cstdint>
 
+class QLineEdit;
+class QStyle;
+
 namespace velarion {
 
 // Window geometry comes in twips: 15 to a pixel at 96 dots per inch.
@@ -35,6 +38,15 @@ QColor ColorFondo(const QWidget* control);
 QColor ColorTexto(const QWidget* control);
 
 QFont Fuente(const QString& familia, double puntos, bool negrita);
+
+// The look of a button or closed list "in graphical style": its back colour,
+// flat, in a raised bevel that sinks only while it is pressed. One style for
+// the whole run, owned by the application.
+QStyle* EstiloGrafico();
+
+// A text the program puts in a text box, shown from its start: a line edit
+// puts its caret at the end and scrolls a long text to show it there.
+void MostrarTexto(QLineEdit* caja, const QString& texto);
 
 // A label, or a picture that acts as a button: VB's Label and Image, with
 // their Click and MouseMove events.

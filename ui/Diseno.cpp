@@ -15,6 +15,14 @@ QString Miembro(const char* nombre, int indice) {
 
 namespace {
 
+// Left unless the row says centred or right-aligned; labels and text boxes alike.
+Qt::Alignment Alineacion(const Control& c) {
+  const Qt::Alignment horizontal = (c.opciones & kCentrado)  ? Qt::AlignHCenter
+                                   : (c.opciones & kDerecha) ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+  return horizontal | Qt::AlignVCenter;
+}
+
 QWidget* Nuevo(const Control& c, QWidget* contenedor) {
   switch (c.clase) {
     case Clase::Etiqueta:
@@ -25,22 +33,27 @@ QWidget* Nuevo(const Control& c, QWidget* contenedor) {
         etiqueta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         etiqueta->setLineWidth(1);
       }
-      Qt::Alignment alineado = Qt::AlignVCenter;
-      alineado |= (c.opciones & kCentrado)  ? Qt::AlignHCenter
-                  : (c.opciones & kDerecha) ? Qt::AlignRight
-                                            : Qt::AlignLeft;
-      etiqueta->setAlignment(c.clase == Clase::Imagen ? Qt::AlignCenter : alineado);
+      etiqueta->setAlignment(c.clase == Clase::Imagen ? Qt::AlignCenter : Alineacion(c));
       return etiqueta;
     }
     case Clase::Texto: {
       auto* texto = new QLineEdit(c.titulo, contenedor);
       texto->setReadOnly(c.opciones & kSoloLectura);
       texto->setFrame(true);
+      texto->setAlignment(Alineacion(c));
       return texto;
     }
-    case Clase::Lista: return new QComboBox(contenedor);
+    case Clase::Lista: {
+      auto* lista = new QComboBox(contenedor);
+      if (c.opciones & kGrafico) lista->setStyle(EstiloGrafico());
+      return lista;
+    }
     case Clase::Casilla: return new QCheckBox(c.titulo, contenedor);
-    case Clase::Boton: return new QPushButton(c.titulo, contenedor);
+    case Clase::Boton: {
+      auto* boton = new QPushButton(c.titulo, contenedor);
+      boton->setStyle(EstiloGrafico());  // every button of the design shows its back colour
+      return boton;
+    }
     case Clase::Caja: return new Area(contenedor, false);
     case Clase::Rectangulo: {
       // An outline drawn on the window, under the controls, blind to the mouse.

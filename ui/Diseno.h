@@ -23,6 +23,7 @@ enum Opcion : unsigned {
   kSoloLectura = 1u << 7,
   kEstirada = 1u << 8,  // picture stretched to the control
   kDeshabilitado = 1u << 9,
+  kGrafico = 1u << 10,  // a closed list drawn flat in its back colour, as a button in graphical style
 };
 
 struct FuenteVB {

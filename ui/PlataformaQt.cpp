@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QWidget>
 
 namespace velarion {
 
@@ -27,10 +28,20 @@ void PlataformaQt::Mensaje(QWidget* propietario, IconoMensaje icono, const QStri
   // Sentences come joined by CR LF; the box shows a line break.
   QString mostrado = texto;
   mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // Centred on its window once that is shown; before, on the screen, rather
+  // than on a window that is not there yet.
+  QWidget* padre = propietario != nullptr && propietario->isVisible() ? propietario : nullptr;
   QMessageBox caja(icono == IconoMensaje::Error ? QMessageBox::Critical : QMessageBox::Warning, kTituloMensajes,
-                   mostrado, QMessageBox::Ok, propietario);
+                   mostrado, QMessageBox::Ok, padre);
   caja.setTextFormat(Qt::PlainText);  // match names and paths are never markup
+  const QPointer<QMessageBox> antes = abierta_;
+  abierta_ = &caja;
   caja.exec();
+  abierta_ = antes;
+}
+
+void PlataformaQt::CerrarMensaje() {
+  if (!abierta_.isNull()) abierta_->done(QMessageBox::Ok);
 }
 
 QFileDialog* PlataformaQt::CrearDialogo(QWidget* propietario, const QString& titulo,

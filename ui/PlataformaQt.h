@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointer>
+
 #include "Plataforma.h"
 
 class QFileDialog;
+class QMessageBox;
 
 namespace velarion {
 
@@ -15,10 +18,14 @@ class PlataformaQt : public Plataforma {
   void AbrirDireccion(const QUrl& direccion) override;
   bool AbrirEnVisor(const QString& ruta, QString& descripcion) override;
   void Pitido() override;
+  void CerrarMensaje() override;
 
   // The dialog ElegirFichero shows, ready to run; for tests of the dialog itself.
   static QFileDialog* CrearDialogo(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
                                    int indiceFiltro);
+
+ private:
+  QPointer<QMessageBox> abierta_;
 };
 
 }  // namespace velarion

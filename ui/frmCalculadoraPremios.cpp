@@ -164,7 +164,6 @@ frmCalculadoraPremios::frmCalculadoraPremios(frmOrdalino& principal, Plataforma&
     const auto i = static_cast<std::size_t>(k);
     txtCalculadoraPremios[i] = findChild<QLineEdit*>(Miembro("txtCalculadoraPremios", k));
     txtCalculadoraEuros[i] = findChild<QLineEdit*>(Miembro("txtCalculadoraEuros", k));
-    txtCalculadoraPremios[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The limits are for typing: counts set from the scrutiny may be longer.
     filtros_.push_back(
         new FiltroTeclado(txtCalculadoraPremios[i], kModoCuentas, 5, plataforma_, [this] { CalcularTotales(); }));
@@ -194,9 +193,9 @@ frmCalculadoraPremios::~frmCalculadoraPremios() {
 void frmCalculadoraPremios::Form_Load() {
   const Separadores separadores = SeparadoresDelUsuario();
   for (std::size_t k = 0; k < 6; ++k) {
-    txtCalculadoraPremios[k]->setText(QString::number(principal_.Contador()[15 - k]));
-    txtCalculadoraEuros[k]->setText(
-        QString::fromStdString(FormatoDosDecimales(principal_.PremiosEuros[k], separadores)));
+    MostrarTexto(txtCalculadoraPremios[k], QString::number(principal_.Contador()[15 - k]));
+    MostrarTexto(txtCalculadoraEuros[k],
+                 QString::fromStdString(FormatoDosDecimales(principal_.PremiosEuros[k], separadores)));
   }
   CalcularTotales();
 }
@@ -208,10 +207,10 @@ double frmCalculadoraPremios::SumarPremios() const {
 void frmCalculadoraPremios::CalcularTotales() {
   const Totales totales = velarion::CalcularTotales(Filas(txtCalculadoraPremios, txtCalculadoraEuros),
                                                     principal_.TotalApuestas(), SeparadoresDelUsuario());
-  txtPremiosTOTAL->setText(totales.total);
+  MostrarTexto(txtPremiosTOTAL, totales.total);
   txtPremiosTOTAL->setToolTip(totales.ayudaTotal);
   PonerTexto(txtPorcentajeTOTAL, Color(totales.verde ? kVerde : kRojo));
-  txtPorcentajeTOTAL->setText(totales.porcentaje);
+  MostrarTexto(txtPorcentajeTOTAL, totales.porcentaje);
 }
 
 void frmCalculadoraPremios::cmdVolver_Click() {

@@ -24,6 +24,7 @@
 #include "JornadaXml.h"
 #include "Partidos.h"
 #include "Plataforma.h"
+#include "Rutas.h"
 #include "Textos.h"
 #include "frmCalculadoraPremios.h"
 
@@ -46,14 +47,6 @@ QString NombreDeFichero(const QString& ruta) {
   ultimo = qMax(ultimo, ruta.lastIndexOf(QLatin1Char('\\')));
 #endif
   return ruta.mid(ultimo + 1);
-}
-
-std::filesystem::path RutaDelSistema(const QString& ruta) {
-#ifdef Q_OS_WIN
-  return std::filesystem::path(ruta.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(ruta).toStdString());
-#endif
 }
 
 // Counts a scope as under way for as long as it runs, whatever way it ends.
@@ -120,6 +113,31 @@ QString frmOrdalino::RutaInforme() const { return Ruta(kFicheroInforme); }
 // ---- Start-up and shut-down ----
 
 void frmOrdalino::Form_Load() {
+  arrancando_ = true;
+  Arrancar();
+  arrancando_ = false;
+  // A stop signal during start-up: the one shut-down, now that it has ended.
+  if (cierrePedido_) close();
+}
+
+void frmOrdalino::PedirCierre() {
+  if (!arrancando_) {
+    close();
+    return;
+  }
+  // Start-up runs to its end first: an import under way stops at its next
+  // progress report, and a message box open now is answered.
+  cierrePedido_ = true;
+  plataforma_.CerrarMensaje();
+}
+
+void frmOrdalino::Avisar(IconoMensaje icono, const QString& texto) {
+  // Once the window is to close, no new box waits for an answer.
+  if (cierrePedido_) return;
+  plataforma_.Mensaje(this, icono, texto);
+}
+
+void frmOrdalino::Arrancar() {
   Cargando = true;
   cboJornada->clear();
   cboJornada->addItem(QStringLiteral("----"));
@@ -140,8 +158,8 @@ void frmOrdalino::Form_Load() {
       return;
     }
     try {
-      // The path as it was written: no trimming, no check.
-      ImportarApuestas(QFile::decodeName(*linea));
+      // The path as it was written, byte for byte: no trimming, no check.
+      ImportarApuestas(TextoDesdeBytes(*linea));
     } catch (const std::exception&) {
       HabilitarControles();  // quietly: the window opens as at a first start
       return;
@@ -166,9 +184,11 @@ void frmOrdalino::Form_Unload() {
   if (descargada_) return;
   descargada_ = true;
   if (GuardarColumnaGanadora()) {
-    const QString ruta = txtFichero->toolTip();
-    // Blanks only decide whether there is a path: a file name may begin or end with one.
-    if (!ruta.trimmed().isEmpty()) EscribirFichero(Ruta(kFicheroUltimo), QFile::encodeName(ruta) + "\r\n");
+    // Blanks only decide whether there is a path: a file name may begin or end
+    // with one. The path goes back as the bytes it came as, not as shown.
+    if (!rutaApuestas_.trimmed().isEmpty()) {
+      EscribirFichero(Ruta(kFicheroUltimo), BytesDesdeTexto(rutaApuestas_) + "\r\n");
+    }
   }
   apuestas_.Vaciar();
 }
@@ -226,8 +246,7 @@ void frmOrdalino::cmdAbrirFichero_Click() {
 // The import command's failure path: an empty description is a stop, which
 // shows no message.
 void frmOrdalino::FalloDeImportacion(const QString& descripcion) {
-  if (!cierrePedido_)
-    plataforma_.Mensaje(this, IconoMensaje::Error, kErrorImportar + descripcion + QStringLiteral(")"));
+  Avisar(IconoMensaje::Error, kErrorImportar + descripcion + QStringLiteral(")"));
   ReiniciarImportacion();
   apuestas_.Vaciar();
   HabilitarControles();
@@ -243,8 +262,10 @@ void frmOrdalino::ReiniciarImportacion() {
 }
 
 void frmOrdalino::MostrarFichero(const QString& ruta) {
-  txtFichero->setText(NombreDeFichero(ruta));
-  txtFichero->setToolTip(ruta);
+  rutaApuestas_ = ruta;
+  const QString legible = RutaLegible(ruta);
+  MostrarTexto(txtFichero, NombreDeFichero(legible));
+  txtFichero->setToolTip(legible);
   setWindowTitle(kTituloVentana + kTituloConFichero + txtFichero->text());
 }
 
@@ -268,7 +289,7 @@ void frmOrdalino::ImportarApuestas(const QString& ruta) {
       return !cierrePedido_;
     });
   }
-  if (resultado.limiteAlcanzado) plataforma_.Mensaje(this, IconoMensaje::Aviso, kLimiteApuestas);
+  if (resultado.limiteAlcanzado) Avisar(IconoMensaje::Aviso, kLimiteApuestas);
 
   const std::int64_t n = apuestas_.TotalApuestas();
   lblApuImportadas->setText(Numero(n, 0, true));
@@ -281,9 +302,9 @@ void frmOrdalino::ImportarApuestas(const QString& ruta) {
   HabilitarControles();
 
   if (resultado.caracteresInvalidos) {
-    plataforma_.Mensaje(this, IconoMensaje::Aviso, kAvisoCaracteres);
+    Avisar(IconoMensaje::Aviso, kAvisoCaracteres);
   } else if (n == 0) {
-    plataforma_.Mensaje(this, IconoMensaje::Aviso, kAvisoCeroApuestas);
+    Avisar(IconoMensaje::Aviso, kAvisoCeroApuestas);
   }
 }
 
@@ -359,14 +380,14 @@ void frmOrdalino::cmdVerDetalle_Click(int k) {
   for (std::size_t i = 0; i < nombres.size(); ++i) nombres[i] = txtPartido[i]->text().toStdString();
   const std::optional<std::string> detalle =
       TextoDetalleApuesta(apuestas_.tabla, apuestas_.aciertos, ColumnaGanadora_, nombres, k);
-  if (detalle) plataforma_.Mensaje(this, IconoMensaje::Aviso, QString::fromStdString(*detalle));
+  if (detalle) Avisar(IconoMensaje::Aviso, QString::fromStdString(*detalle));
 }
 
 // ---- Reports ----
 
 void frmOrdalino::cmdVerenBlocdeNotas_Click() {
   if (Label1[0]->text().isEmpty()) {
-    plataforma_.Mensaje(this, IconoMensaje::Error, QStringLiteral("NO HAY DATOS PARA MOSTRAR EN EL BLOC DE NOTAS"));
+    Avisar(IconoMensaje::Error, QStringLiteral("NO HAY DATOS PARA MOSTRAR EN EL BLOC DE NOTAS"));
     return;
   }
   // The lines show the counters of the last scrutiny whenever they show at all.
@@ -377,7 +398,7 @@ void frmOrdalino::cmdVerenBlocdeNotas_Click() {
 
 void frmOrdalino::cmdCalculadoraPremios_Click() {
   if (TotalApuestas() <= 0) {
-    plataforma_.Mensaje(this, IconoMensaje::Error, QStringLiteral("ERROR: HAY 0 APUESTAS CARGADAS"));
+    Avisar(IconoMensaje::Error, QStringLiteral("ERROR: HAY 0 APUESTAS CARGADAS"));
     return;
   }
   // With the auto-check box unticked the counters may belong to other bets or
@@ -492,7 +513,7 @@ bool frmOrdalino::CargarFicheroPartidos(const QString& nombre) {
   const LecturaPartidos lectura = LeerFicheroPartidos(*contenido);
   if (lectura.jornada) cboJornada->setCurrentIndex(*lectura.jornada);
   for (qsizetype k = 0; k < lectura.filas.size(); ++k)
-    txtPartido[static_cast<std::size_t>(k)]->setText(lectura.filas[k]);
+    MostrarTexto(txtPartido[static_cast<std::size_t>(k)], lectura.filas[k]);
   if (!lectura.completo) return false;
   cboJornada->setEnabled(false);  // until the program ends
   return true;
@@ -514,7 +535,7 @@ bool frmOrdalino::CargarJornadaTexto(const QString& jornada) {
   if (!contenido) return false;
   const LecturaJornadaTexto lectura = LeerJornadaTexto(*contenido);
   for (qsizetype k = 0; k < lectura.filas.size(); ++k)
-    txtPartido[static_cast<std::size_t>(k)]->setText(lectura.filas[k]);
+    MostrarTexto(txtPartido[static_cast<std::size_t>(k)], lectura.filas[k]);
   return lectura.completo;
 }
 
@@ -526,16 +547,14 @@ void frmOrdalino::CargarJornadaXml(const QString& jornada) {
                                         ? LeerJornadaXml(*contenido)
                                         : LecturaJornadaXml{};  // missing, unreadable or too large
   switch (lectura.estado) {
-    case LecturaJornadaXml::Estado::Malformado:
-      plataforma_.Mensaje(this, IconoMensaje::Error, ErrorJornada(jornada));
-      return;
+    case LecturaJornadaXml::Estado::Malformado: Avisar(IconoMensaje::Error, ErrorJornada(jornada)); return;
     case LecturaJornadaXml::Estado::Erroneo:
-      plataforma_.Mensaje(this, IconoMensaje::Error, ErrorJornada(jornada));
+      Avisar(IconoMensaje::Error, ErrorJornada(jornada));
       for (QLineEdit* fila : txtPartido) fila->clear();
       return;
     case LecturaJornadaXml::Estado::Correcto:
       for (const LecturaJornadaXml::Entrada& entrada : lectura.entradas) {
-        txtPartido[static_cast<std::size_t>(entrada.numero - 1)]->setText(entrada.equipos);
+        MostrarTexto(txtPartido[static_cast<std::size_t>(entrada.numero - 1)], entrada.equipos);
       }
       return;
   }

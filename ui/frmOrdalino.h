@@ -6,6 +6,7 @@
 
 #include "ColumnaGanadora.h"
 #include "ImportarApuestas.h"
+#include "Plataforma.h"
 #include "modCommonDialog.h"
 
 class QCheckBox;
@@ -17,7 +18,6 @@ namespace velarion {
 
 class Area;
 class Etiqueta;
-class Plataforma;
 
 // The program's working window. It owns the run's state: the bets and their
 // counts, the hits of every bet and the histogram, the winning column.
@@ -32,6 +32,11 @@ class frmOrdalino : public QWidget {
 
   // The Load event: lists, remembered winning column, last bets file.
   void Form_Load();
+  // A stop signal: the window closes as by its close box. During start-up
+  // it is kept until start-up has ended, and the shut-down runs right after.
+  void PedirCierre();
+  // The shut-down has run: the program has nothing left to do.
+  bool Descargada() const { return descargada_; }
 
   void DeshabilitarControles();
   void HabilitarControles();
@@ -44,7 +49,8 @@ class frmOrdalino : public QWidget {
   bool GuardarColumnaGanadora();
   // Reads a fixed fixtures file of the program's directory; true when read whole.
   bool CargarFicheroPartidos(const QString& nombre);
-  // Imports a bets file into the window's state. It handles no failure
+  // Imports a bets file into the window's state; `ruta` holds the system's
+  // bytes of the path as Rutas.h keeps them. It handles no failure
   // itself: ErrorLectura and ImportacionDetenida reach its caller.
   void ImportarApuestas(const QString& ruta);
 
@@ -69,6 +75,8 @@ class frmOrdalino : public QWidget {
   void paintEvent(QPaintEvent* evento) override;
 
  private:
+  void Arrancar();
+  void Avisar(IconoMensaje icono, const QString& texto);
   void CrearControles();
   void ConectarEventos();
 
@@ -106,9 +114,14 @@ class frmOrdalino : public QWidget {
   ColumnaGanadora ColumnaGanadora_ = ColumnaSinResultado();
   ContadorAciertos ContadorAciertos_{};
   std::array<std::array<bool, 3>, kPartidos> signosUsados_{};
+  // The bets file last asked for, as the system's bytes (see Rutas.h);
+  // `txtFichero` shows it readable.
+  QString rutaApuestas_;
   // The name "Velarion_CG.txt" was found under, written back at exit.
   QString ficheroColumna_;
   bool Cargando = false;
+  // From the Load event's start to its end.
+  bool arrancando_ = false;
   // Import commands under way (the start-up import and the command's own).
   int importando_ = 0;
   bool cierrePedido_ = false;

@@ -386,7 +386,7 @@ std::vector<Control> DisenoVentana() {
        .texto = kNegro,
        .fuente = kMsSerif675N,
        .ayuda = QStringLiteral("Seleccione un resultado"),
-       .opciones = kOculto},
+       .opciones = kOculto | kGrafico},
       {.nombre = QStringLiteral("imgFondo"),
        .clase = Clase::Imagen,
        .x = 8160,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "Columna.h"
 #include "Escrutinio.h"
@@ -49,6 +52,53 @@ class Cli : public ::testing::Test {
   QString salida_;
   QString errores_;
 };
+
+// The installed program itself, started with these exact argument bytes;
+// what it writes and how it ends.
+struct Salida {
+  int estado = -1;  // exit status, or 128 + signal
+  std::string salida;
+  std::string errores;
+};
+
+Salida Ejecutar(const std::vector<std::string>& argumentos, const char* salidaEstandar = nullptr) {
+  char plantilla[] = "/tmp/velarion-salidaXXXXXX";
+  char plantillaErrores[] = "/tmp/velarion-erroresXXXXXX";
+  const int fdSalida = mkstemp(plantilla);
+  const int fdErrores = mkstemp(plantillaErrores);
+  Salida r;
+  if (fdSalida < 0 || fdErrores < 0) return r;
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    std::vector<char*> argv;
+    std::string programa = VELARION_ESCRUTINIO;
+    argv.push_back(programa.data());
+    std::vector<std::string> copia = argumentos;
+    for (std::string& a : copia) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int destino = salidaEstandar != nullptr ? ::open(salidaEstandar, O_WRONLY) : fdSalida;
+    dup2(destino, 1);
+    dup2(fdErrores, 2);
+    execv(programa.c_str(), argv.data());
+    _exit(127);
+  }
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+  const auto Leer = [](int fd) {
+    std::string texto;
+    char trozo[4096];
+    lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; (n = read(fd, trozo, sizeof trozo)) > 0;) texto.append(trozo, static_cast<std::size_t>(n));
+    close(fd);
+    return texto;
+  };
+  r.salida = Leer(fdSalida);
+  r.errores = Leer(fdErrores);
+  unlink(plantilla);
+  unlink(plantillaErrores);
+  return r;
+}
 
 const QByteArray kApuestas = "1X21X21X21X21X12\r\n1X21X21X21X21X00\r\n2X21X21X21X21X12\r\n22222222222222MM\r\n";
 
@@ -184,6 +234,21 @@ TEST_F(Cli, ColumnasDeUnFichero) {
   EXPECT_TRUE(errores_.contains("columna mal formada: mala"));
   EXPECT_EQ(Correr({fichero, "--columnas", QDir(dir_.path()).filePath("no-hay.txt")}), 1);
   EXPECT_TRUE(errores_.contains("no se puede leer el fichero de columnas"));
+}
+
+// A bets file named in Latin-1, passed as the shell passes it: bytes.
+TEST_F(Cli, UnNombreQueNoEsUtf8) {
+  const std::string ruta = QFile::encodeName(dir_.path()).toStdString() +
+                           "/espa\xF1"
+                           "a.txt";
+  std::ofstream(ruta, std::ios::binary) << kApuestas.constData();
+  const Salida r = Ejecutar({ruta, "--columna", "1X21X21X21X21X12"});
+  EXPECT_EQ(r.estado, 0) << r.errores;
+  EXPECT_NE(r.salida.find("espa\xEF\xBF\xBD"
+                          "a.txt  Columna: 1X21X21X21X21X12\nDe 15 : 1\n"),
+            std::string::npos)
+      << r.salida;
+  unlink(ruta.c_str());
 }
 
 TEST_F(Cli, UsoIncorrecto) {

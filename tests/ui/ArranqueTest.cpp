@@ -3,6 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <csignal>
+
+#include "CierrePorSenal.h"
 #include "Textos.h"
 #include "Ventana.h"
 
@@ -144,6 +149,74 @@ TEST_F(Arranque, LasSeleccionesDelArranqueNoCambianElPleno) {
   EXPECT_EQ(C<QComboBox>("cboJornadaPLENOGOLES")->currentIndex(), 0);
   EXPECT_EQ(V().Columna()[kEntradaPleno], kSinResultado);
   EXPECT_TRUE(C<QComboBox>("cboJornadaPLENOGOLES")->isHidden());
+}
+
+// A stop signal (the real one, through the real handler) at each moment of
+// start-up: start-up ends, then the one shut-down runs, saving what the user
+// had; the window never opens half-loaded.
+class SenalAlArrancar : public Arranque {
+ protected:
+  void SetUp() override {
+    Arranque::SetUp();
+    Escribir("Velarion_CG.txt", "1X21X21X21X21X12\r\n");
+  }
+  // Starts the window as main does, with the signals watched.
+  void ArrancarVigilado() {
+    Crear();
+    senales_.Vigilar(V(), [this] { V().PedirCierre(); });
+    V().Form_Load();
+  }
+  // Lets the event loop deliver what the handler wrote, as a box's own loop would.
+  static void Esperar(const std::function<bool()>& hecho) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho() && reloj.elapsed() < 5000) QTest::qWait(5);
+  }
+  // The shut-down ran once: the files hold what start-up had, and a later
+  // close saves nothing again.
+  void CerradaUnaVez(const QByteArray& registro) {
+    EXPECT_TRUE(V().Descargada());
+    EXPECT_EQ(V().TotalApuestas(), 0);
+    EXPECT_EQ(Leer("Velarion_CG.txt"), "1X21X21X21X21X12\r\n");
+    EXPECT_EQ(Leer("FICHEROS.TXT"), registro);
+    Escribir("Velarion_CG.txt", "otra");
+    V().close();
+    EXPECT_EQ(Leer("Velarion_CG.txt"), "otra");
+  }
+
+  CierrePorSenal senales_;
+};
+
+TEST_F(SenalAlArrancar, DuranteLaImportacion) {
+  const QString ruta = Escribir("apuestas.txt", Repetir("1X21X21X21X21X12\r\n", 50000));
+  Escribir("FICHEROS.TXT", QFile::encodeName(ruta) + "\r\n");
+  QTimer::singleShot(0, [] { std::raise(SIGTERM); });  // at the import's first yield
+  ArrancarVigilado();
+  EXPECT_TRUE(plataforma_.mensajes.isEmpty());  // the failure path of a stop: no message
+  CerradaUnaVez(QFile::encodeName(ruta) + "\r\n");
+}
+
+TEST_F(SenalAlArrancar, ConUnaCajaAbierta) {
+  // Invalid characters: a warning at the end of the start-up import.
+  const QString ruta = Escribir("apuestas.txt", "1X21X21X21X21X12\r\n1A21X21X21X21X12\r\n");
+  Escribir("FICHEROS.TXT", QFile::encodeName(ruta) + "\r\n");
+  plataforma_.alMostrarMensaje = [this](const PlataformaGrabadora::MensajeVisto&) {
+    std::raise(SIGHUP);
+    Esperar([this] { return plataforma_.mensajesCerrados > 0; });
+  };
+  ArrancarVigilado();
+  EXPECT_EQ(plataforma_.Textos(), QStringList{kAvisoCaracteres});
+  EXPECT_EQ(plataforma_.mensajesCerrados, 1);
+  CerradaUnaVez(QFile::encodeName(ruta) + "\r\n");
+}
+
+TEST_F(SenalAlArrancar, DespuesDelArranqueCierraComoLaCajaDeCierre) {
+  ArrancarVigilado();
+  EXPECT_FALSE(V().Descargada());
+  std::raise(SIGINT);
+  Esperar([this] { return V().Descargada(); });
+  EXPECT_TRUE(V().Descargada());
+  EXPECT_TRUE(Existe("Velarion_CG.txt"));
 }
 
 }  // namespace

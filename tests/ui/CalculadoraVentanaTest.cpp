@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <QLabel>
+#include "Diseno.h"
 #include "Textos.h"
 #include "Ventana.h"
 
@@ -112,6 +113,55 @@ TEST_F(EnCalculadora, TeclasPorElFiltro) {
   Caja(*c, "txtCalculadoraEuros", 2)->setText("2,5");
   cuenta->setFocus();
   EXPECT_EQ(Caja(*c, "txtPremiosTOTAL")->text(), "3085,00");  // 1234 x 2.50
+}
+
+// Keys as the X11 platform delivers them: Delete carries the text "\x7f",
+// Ctrl+Backspace too; a key may carry two UTF-16 units (an emoji).
+TEST_F(EnCalculadora, TeclasQueSoloMuevenOEditanYTeclasRaras) {
+  ConApuestas(10, 1);
+  auto c = AbrirCalculadora();
+  c->show();
+  c->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(c.get()));
+  const QString supr = QStringLiteral("\x7f");
+  for (const char* nombre : {"txtCalculadoraPremios", "txtCalculadoraEuros"}) {
+    for (int k = 0; k < 6; ++k) {
+      SCOPED_TRACE(Miembro(nombre, k).toStdString());
+      QLineEdit* caja = Caja(*c, nombre, k);
+      caja->setFocus();
+      caja->setText("1234");
+      caja->setCursorPosition(1);
+      const int pitidos = plataforma_.pitidos;
+      QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_Delete, supr, Qt::NoModifier);
+      EXPECT_EQ(caja->text(), "134");
+      QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_End, QString(), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_Left, QString(), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_Insert, QString(), Qt::NoModifier);
+      EXPECT_EQ(caja->cursorPosition(), 2);
+      EXPECT_EQ(plataforma_.pitidos, pitidos);
+
+      QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString::fromUtf8("😀"), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString::fromUtf8("𝟕"), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_Backspace, supr, Qt::ControlModifier);
+      EXPECT_EQ(caja->text(), "134");
+      EXPECT_EQ(plataforma_.pitidos, pitidos + 3);
+    }
+  }
+}
+
+TEST_F(EnCalculadora, AlineacionDeLasCajas) {
+  ConApuestas(10, 1);
+  auto c = AbrirCalculadora();
+  const auto Horizontal = [&](const QString& nombre) {
+    return c->findChild<QLineEdit*>(nombre)->alignment() & Qt::AlignHorizontal_Mask;
+  };
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(Horizontal(Miembro("txtCalculadoraPremios", k)), Qt::AlignLeft) << k;
+    EXPECT_EQ(Horizontal(Miembro("txtCalculadoraEuros", k)), Qt::AlignRight) << k;
+  }
+  EXPECT_EQ(Horizontal("txtPremiosTOTAL"), Qt::AlignRight);
+  EXPECT_EQ(Horizontal("txtPorcentajeTOTAL"), Qt::AlignRight);
+  EXPECT_TRUE(BotonPlano(c->findChild<QPushButton*>("cmdVolver"), QColor(192, 192, 192)));
 }
 
 TEST_F(EnCalculadora, LasCuentasMuestranMasDeCincoCifras) {

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include "PlataformaQt.h"
@@ -147,6 +148,53 @@ TEST(PlataformaQt, ElMensajeEsTextoLlano) {
   });
   plataforma.Mensaje(nullptr, IconoMensaje::Aviso, QString::fromUtf8(" 1. <b>Cádiz</b>   1  \r\n15. Pleno 0-0"));
   EXPECT_TRUE(visto);
+}
+
+// Before the main window is shown a box stands in the middle of the screen,
+// not in the corner where the window will not be; once it is shown, in the
+// middle of the window.
+TEST(PlataformaQt, ElMensajeSeCentra) {
+  PlataformaQt plataforma;
+  QWidget ventana;
+  ventana.setGeometry(10, 10, 529, 456);
+  const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto Centro = [&]() {
+    QPoint centro;
+    QTimer::singleShot(0, [&] {
+      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(caja, nullptr);
+      centro = caja->frameGeometry().center();
+      caja->accept();
+    });
+    plataforma.Mensaje(&ventana, IconoMensaje::Aviso, "AVISO : prueba");
+    return centro;
+  };
+  const QPoint antes = Centro() - pantalla.center();
+  EXPECT_LE(antes.manhattanLength(), 2) << antes.x() << ", " << antes.y();
+  ventana.show();
+  const QPoint despues = Centro() - ventana.frameGeometry().center();
+  EXPECT_LE(despues.manhattanLength(), 2) << despues.x() << ", " << despues.y();
+}
+
+// A stop signal answers the box that is open.
+TEST(PlataformaQt, CerrarMensajeRespondeLaCajaAbierta) {
+  PlataformaQt plataforma;
+  plataforma.CerrarMensaje();  // none open: nothing happens
+  bool cerrada = false;
+  QTimer::singleShot(0, [&] {
+    cerrada = QApplication::activeModalWidget() != nullptr;
+    plataforma.CerrarMensaje();
+  });
+  // Should the box stay open, the test goes on and fails instead of waiting.
+  QTimer reserva;
+  reserva.setSingleShot(true);
+  QObject::connect(&reserva, &QTimer::timeout, [&] {
+    cerrada = false;
+    if (QWidget* caja = QApplication::activeModalWidget()) caja->close();
+  });
+  reserva.start(3000);
+  plataforma.Mensaje(nullptr, IconoMensaje::Error, "ERROR");
+  EXPECT_TRUE(cerrada);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window against its design, row by row: place, size, colours,
 // fonts, captions, tooltips, visibility at start.
 
+#include "Diseno.h"
 #include "Textos.h"
 #include "Ventana.h"
 
@@ -191,6 +192,11 @@ TEST_F(Diseno, ColoresYFuentes) {
     }
   }
   EXPECT_EQ(ColorTexto(E("lblVelarion")), QColor(Qt::white));
+  // Buttons in graphical style show their back colour, flat.
+  const QColor gris(192, 192, 192);
+  EXPECT_TRUE(BotonPlano(C("cmdCalculadoraPremios"), gris));
+  for (int k = 0; k <= 15; ++k) EXPECT_TRUE(BotonPlano(C(Miembro("cmdVerDetalle", k)), gris));
+  EXPECT_TRUE(BotonPlano(C("cboJornadaPLENOGOLES"), gris));
 
   struct Letra {
     const char* nombre;

@@ -46,6 +46,30 @@ TEST_F(Fixtures, PartidosDatCompletoFijaLaJornadaYBloqueaLaLista) {
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
 }
 
+// A name longer than its box shows its start ("1.Athletic Clu"), never its end.
+TEST_F(Fixtures, LosTextosSeMuestranDesdeSuPrincipio) {
+  const auto DesdeElPrincipio = [this] {
+    for (int i = 0; i < 15; ++i) {
+      EXPECT_EQ(C<QLineEdit>(QStringLiteral("txtPartido(%1)").arg(i))->cursorPosition(), 0) << i;
+    }
+  };
+  Escribir("partidos.dat", Fijo("partidos_completo.dat"));
+  Abrir();
+  DesdeElPrincipio();
+  QFile::remove(Ruta("partidos.dat"));
+  Escribir("jornada07.txt", Fijo("jornada_completa_utf8.txt"));
+  Escribir("jornada08.xml", Fijo("jornada_completa.xml"));
+  for (const int jornada : {7, 8}) {
+    Abrir();
+    Elegir(jornada);
+    EXPECT_NE(Fila(0), "Partido1") << jornada;
+    DesdeElPrincipio();
+  }
+  ImportarDesdeDialogo(Escribir(QString(60, QLatin1Char('a')) + ".txt", "1X21X21X21X21X12\r\n"));
+  EXPECT_EQ(C<QLineEdit>("txtFichero")->text().size(), 64);
+  EXPECT_EQ(C<QLineEdit>("txtFichero")->cursorPosition(), 0);
+}
+
 TEST_F(Fixtures, PartidosDatEnOtrasMayusculas) {
   Escribir("Partidos.DAT", Fijo("partidos_completo.dat"));
   Abrir();

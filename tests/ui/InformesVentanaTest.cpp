@@ -1,5 +1,10 @@
 // The single-bet detail, the hits summary report and the text viewer.
 
+#include <sys/stat.h>
+
+#include <QFileInfo>
+#include <cstring>
+
 #include "Informe.h"
 #include "Textos.h"
 #include "Ventana.h"
@@ -133,6 +138,54 @@ TEST_F(Informes, FallosAlEscribirOAbrirElVisor) {
   EXPECT_EQ(plataforma_.mensajes[0].texto, prefijo + QString::fromLocal8Bit(std::strerror(EFBIG)) + ")");
   EXPECT_EQ(Leer("Velarion_TEMP.txt"), anterior);
   EXPECT_TRUE(plataforma_.visores.isEmpty());
+}
+
+// A link in the report's place is followed to a regular file only: a FIFO or
+// a directory at its end is never replaced.
+TEST_F(Informes, UnEnlaceAAlgoQueNoEsUnFichero) {
+  const QString prefijo = "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (";
+  Abrir();
+  Clic(C<QCheckBox>("chkComprobacionAciertos"));
+  Clic(C<QCheckBox>("chkComprobacionAciertos"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Ruta("tuberia")).constData(), 0600), 0);
+  QDir(dir_.path()).mkdir("carpeta");
+  struct Caso {
+    const char* destino;
+    int error;
+  };
+  for (const Caso& caso : {Caso{"tuberia", EPERM}, Caso{"carpeta", EISDIR}}) {
+    SCOPED_TRACE(caso.destino);
+    plataforma_.mensajes.clear();
+    QFile::remove(Ruta("Velarion_TEMP.txt"));
+    ASSERT_TRUE(QFile::link(Ruta(caso.destino), Ruta("Velarion_TEMP.txt")));
+    Clic(E("cmdVerenBlocdeNotas"));
+    EXPECT_EQ(plataforma_.Textos(), QStringList{prefijo + QString::fromLocal8Bit(std::strerror(caso.error)) + ")"});
+    EXPECT_TRUE(QFileInfo(Ruta("Velarion_TEMP.txt")).isSymLink());
+  }
+  struct stat estado {};
+  ASSERT_EQ(::stat(QFile::encodeName(Ruta("tuberia")).constData(), &estado), 0);
+  EXPECT_TRUE(S_ISFIFO(estado.st_mode));
+  EXPECT_TRUE(QFileInfo(Ruta("carpeta")).isDir());
+  EXPECT_TRUE(plataforma_.visores.isEmpty());
+
+  // A link to a regular file: the file gets the report, the link stays.
+  Escribir("real.txt", "antes");
+  QFile::remove(Ruta("Velarion_TEMP.txt"));
+  ASSERT_TRUE(QFile::link(Ruta("real.txt"), Ruta("Velarion_TEMP.txt")));
+  plataforma_.mensajes.clear();
+  Clic(E("cmdVerenBlocdeNotas"));
+  EXPECT_TRUE(plataforma_.mensajes.isEmpty());
+  EXPECT_TRUE(Leer("real.txt").startsWith("De 15 : 0"));
+  EXPECT_TRUE(QFileInfo(Ruta("Velarion_TEMP.txt")).isSymLink());
+
+  // The winning column at exit, through a link to the FIFO: it fails quietly.
+  QFile::remove(Ruta("Velarion_CG.txt"));
+  ASSERT_TRUE(QFile::link(Ruta("tuberia"), Ruta("Velarion_CG.txt")));
+  plataforma_.mensajes.clear();
+  EXPECT_TRUE(Cerrar());
+  EXPECT_TRUE(plataforma_.mensajes.isEmpty());
+  ASSERT_EQ(::stat(QFile::encodeName(Ruta("tuberia")).constData(), &estado), 0);
+  EXPECT_TRUE(S_ISFIFO(estado.st_mode));
 }
 
 TEST_F(Informes, UnaRutaAtravesDeUnFichero) {

@@ -34,6 +34,7 @@ class PlataformaGrabadora : public Plataforma {
   QStringList visores;  // files the text viewer was started on
   QString falloVisor;   // when not empty, the viewer cannot start and says this
   int pitidos = 0;
+  int mensajesCerrados = 0;  // boxes answered by the program, not the user
   // Runs while a message box would be open.
   std::function<void(const MensajeVisto&)> alMostrarMensaje;
 
@@ -54,6 +55,8 @@ class PlataformaGrabadora : public Plataforma {
   void AbrirDireccion(const QUrl& direccion) override { direcciones.append(direccion.toString()); }
 
   void Pitido() override { ++pitidos; }
+
+  void CerrarMensaje() override { ++mensajesCerrados; }
 
   bool AbrirEnVisor(const QString& ruta, QString& descripcion) override {
     visores.append(ruta);

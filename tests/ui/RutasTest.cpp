@@ -2,8 +2,12 @@
 // program's directory and in the bets file's name: every file the program
 // opens works, and nothing of the path is ever run.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDirIterator>
 
+#include "Rutas.h"
 #include "Ventana.h"
 
 namespace velarion::pruebas {
@@ -59,6 +63,58 @@ TEST_F(Rutas, CadaFicheroConUnaRutaRara) {
     EXPECT_FALSE(QFile::exists(QDir(sitio).filePath("PWNED"))) << sitio.toStdString();
     EXPECT_FALSE(QFile::exists(QDir(sitio).filePath("PWNED2"))) << sitio.toStdString();
   }
+}
+
+// Text made from a path's bytes gives the same bytes back, whatever they are.
+TEST(TextoDesdeBytes, IdaYVuelta) {
+  const QByteArray casos[] = {
+      "",
+      "/home/ana/apuestas.txt",
+      "espa\xF1"
+      "a.txt",
+      "\xC3\xB1"
+      "and\xC3\xBA",           // Latin-1, then UTF-8
+      "\xF0\x9F\x98\x80\xFF",  // a valid emoji, then a stray byte
+      "\xED\xA0\x80",          // a surrogate written as UTF-8: not valid
+      "\xC0\xAF\xE0\x80\xAF",  // overlong forms
+      "\xF4\x90\x80\x80",      // past U+10FFFF
+      "\xE2\x82",              // cut short
+      "\x80\xBF\xFE\xFF",
+  };
+  for (const QByteArray& bytes : casos) {
+    EXPECT_EQ(BytesDesdeTexto(TextoDesdeBytes(bytes)), bytes) << bytes.toHex().toStdString();
+  }
+  EXPECT_EQ(TextoDesdeBytes("\xC3\xB1"), QString::fromUtf8("ñ"));
+  EXPECT_EQ(RutaLegible(TextoDesdeBytes("espa\xF1"
+                                        "a.txt")),
+            QString::fromUtf8("espa\uFFFDa.txt"));
+  EXPECT_EQ(RutaLegible(TextoDesdeBytes("\xF0\x9F\x98\x80")), QString::fromUtf8("😀"));
+  EXPECT_EQ(RutaDelSistema(TextoDesdeBytes("a/espa\xF1"
+                                           "a"))
+                .native(),
+            std::string("a/espa\xF1"
+                        "a"));
+}
+
+// A bets file whose name is Latin-1, as an older program or a copied folder
+// leaves it: imported at start-up, shown readable, and its record kept byte
+// for byte.
+TEST_F(Rutas, UnNombreQueNoEsUtf8) {
+  const QByteArray ruta = QFile::encodeName(dir_.path()) +
+                          "/espa\xF1"
+                          "a.txt";
+  const int fd = ::open(ruta.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "1X21X21X21X21X12\r\n2222222222222200\r\n", 36), 36);
+  ::close(fd);
+  Escribir("FICHEROS.TXT", ruta + "\r\n");
+  Abrir();
+  EXPECT_EQ(V().TotalApuestas(), 2);
+  EXPECT_EQ(C<QLineEdit>("txtFichero")->text(), QString::fromUtf8("espa\uFFFDa.txt"));
+  EXPECT_TRUE(plataforma_.mensajes.isEmpty());
+  ASSERT_TRUE(Cerrar());
+  EXPECT_EQ(Leer("FICHEROS.TXT"), ruta + "\r\n");
+  ::unlink(ruta.constData());  // a name the directory's own clean-up cannot spell
 }
 
 }  // namespace

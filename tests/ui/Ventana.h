@@ -49,9 +49,14 @@ class Ventana : public ::testing::Test {
 
   bool Existe(const QString& nombre) const { return QFile::exists(Ruta(nombre)); }
 
-  frmOrdalino& Abrir() {
+  // The window made, its Load event still to come.
+  frmOrdalino& Crear() {
     ventana_ = std::make_unique<frmOrdalino>(dir_.path(), plataforma_);
-    ventana_->Form_Load();
+    return *ventana_;
+  }
+
+  frmOrdalino& Abrir() {
+    Crear().Form_Load();
     return *ventana_;
   }
 
@@ -122,6 +127,28 @@ class LimiteDeTamano {
   rlimit antes_{};
   void (*senal_)(int) = nullptr;
 };
+
+// A button or closed list drawn in its back colour, flat: inside its bevel,
+// the column near its left edge (clear of the caption and the arrow) is that
+// one colour from top to bottom. Pressed, its bevel changes; released, it is
+// as it was.
+inline ::testing::AssertionResult BotonPlano(QWidget* control, const QColor& fondo) {
+  const QImage antes = control->grab().toImage();
+  for (int y = 3; y < antes.height() - 3; ++y) {
+    if (antes.pixelColor(3, y) != fondo) {
+      return ::testing::AssertionFailure() << control->objectName().toStdString() << " at y " << y << ": "
+                                           << antes.pixelColor(3, y).name().toStdString();
+    }
+  }
+  if (auto* boton = qobject_cast<QPushButton*>(control)) {
+    boton->setDown(true);
+    const QImage pulsado = boton->grab().toImage();
+    boton->setDown(false);
+    if (pulsado == antes) return ::testing::AssertionFailure() << "no pressed look";
+    if (boton->grab().toImage() != antes) return ::testing::AssertionFailure() << "pressed look stays";
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // A bets file of `n` copies of one line.
 inline QByteArray Repetir(const QByteArray& linea, int n) {
