@@ -24,7 +24,7 @@ void Importar_Motor(benchmark::State& state) {
   const auto& ruta = FicheroApuestasGrande();
   for (auto _ : state) {
     ApuestasCargadas cargadas;
-    ImportarApuestas(ruta, cargadas, [](std::int32_t) { return true; });
+    if (!ImportarApuestas(ruta, cargadas, [](std::int32_t) { return true; })) state.SkipWithError("importación fallida");
     benchmark::DoNotOptimize(cargadas.tabla.Empaquetadas().data());
   }
 }
@@ -34,7 +34,7 @@ void Importar_DosHilos(benchmark::State& state) {
   const auto& ruta = FicheroApuestasGrande();
   for (auto _ : state) {
     ApuestasCargadas cargadas;
-    ImportarApuestas(ruta, cargadas, {}, {.enDosHilos = true});
+    if (!ImportarApuestas(ruta, cargadas, {}, {.enDosHilos = true})) state.SkipWithError("importación fallida");
     benchmark::DoNotOptimize(cargadas.tabla.Empaquetadas().data());
   }
 }
@@ -43,10 +43,11 @@ void Importar_Lectura(benchmark::State& state) {
   const auto& ruta = FicheroApuestasGrande();
   const auto buffer = std::make_unique<char[]>(kBloqueLectura);
   for (auto _ : state) {
-    FicheroLectura fichero(ruta);
+    const Lectura<FicheroLectura> fichero = FicheroLectura::Abrir(ruta);
+    if (!fichero) state.SkipWithError(fichero.error().c_str());
     std::uint64_t leidos = 0;
-    while (const std::size_t n = fichero.Leer(leidos, buffer.get(), kBloqueLectura)) {
-      leidos += n;
+    for (Lectura<std::size_t> n = 0; n && *n > 0; n = fichero->Leer(leidos, buffer.get(), kBloqueLectura)) {
+      leidos += *n;
       benchmark::ClobberMemory();
     }
   }
@@ -100,7 +101,7 @@ void Importar_Ingenuo(benchmark::State& state) {
 
 void Recuento_Motor(benchmark::State& state) {
   ApuestasCargadas cargadas;
-  ImportarApuestas(FicheroApuestasGrande(), cargadas, {});
+  if (!ImportarApuestas(FicheroApuestasGrande(), cargadas, {})) state.SkipWithError("importación fallida");
   ContadorAciertos contador{};
   for (auto _ : state) {
     ContarAciertos(cargadas.tabla, kColumnaCompleta, cargadas.aciertos, contador);
@@ -110,7 +111,7 @@ void Recuento_Motor(benchmark::State& state) {
 
 void Recuento_Pasada(benchmark::State& state) {
   ApuestasCargadas cargadas;
-  ImportarApuestas(FicheroApuestasGrande(), cargadas, {});
+  if (!ImportarApuestas(FicheroApuestasGrande(), cargadas, {})) state.SkipWithError("importación fallida");
   const auto& apuestas = cargadas.tabla.Empaquetadas();
   auto& salida = cargadas.aciertos;
   for (auto _ : state) {

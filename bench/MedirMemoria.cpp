@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) return 2;
   velarion::ApuestasCargadas cargadas;
-  velarion::ImportarApuestas(argv[1], cargadas, [](std::int32_t) { return true; });
+  if (!velarion::ImportarApuestas(argv[1], cargadas, [](std::int32_t) { return true; })) return 1;
   if (argc == 3 && std::string(argv[2]) == "pendientes") {
     velarion::ColumnaGanadora columna = velarion::ColumnaSinResultado();
     columna[velarion::kEntradaPleno] = 7;

@@ -20,7 +20,7 @@ namespace {
 const ApuestasCargadas& Cargadas() {
   static const ApuestasCargadas cargadas = [] {
     ApuestasCargadas c;
-    ImportarApuestas(FicheroApuestasGrande(), c, {});
+    if (!ImportarApuestas(FicheroApuestasGrande(), c, {})) std::abort();  // the benchmarks have nothing to measure
     return c;
   }();
   return cargadas;
@@ -33,7 +33,7 @@ void Pendientes(benchmark::State& state, int pendientes) {
   const ApuestasCargadas& cargadas = Cargadas();
   for (auto _ : state) {
     auto mejores = EscrutarPendientes(cargadas.tabla, columna, nullptr, 10);
-    benchmark::DoNotOptimize(mejores.data());
+    benchmark::DoNotOptimize(mejores.size());
   }
 }
 

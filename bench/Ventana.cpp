@@ -25,13 +25,13 @@ class PlataformaDeMedida : public Plataforma {
  public:
   QString fichero;
   int mensajes = 0;
-  void Mensaje(QWidget*, IconoMensaje, const QString&) override { ++mensajes; }
-  QString ElegirFichero(QWidget*, const QString&, const QList<FiltroFichero>&, int& indice) override {
+  void Mensaje(QObject*, IconoMensaje, const QString&) override { ++mensajes; }
+  QString ElegirFichero(QObject*, const QString&, const QList<FiltroFichero>&, int& indice) override {
     indice = 1;
     return fichero;
   }
   void AbrirDireccion(const QUrl&) override {}
-  bool AbrirEnVisor(const QString&, QString&) override { return true; }
+  Resultado<void> AbrirEnVisor(const QString&) override { return {}; }
   void Pitido() override {}
   void CerrarMensaje() override {}
 };

@@ -1,20 +1,27 @@
 #include <QCoreApplication>
-#include <QTextStream>
-#include <cstdio>
+#include <new>
 
 #include "Programa.h"
 #include "Rutas.h"
+#include "Salida.h"
 
 int main(int argc, char* argv[]) {
-  QCoreApplication aplicacion(argc, argv);
-  QTextStream salida(stdout);
-  QTextStream errores(stderr);
+  // Out of memory anywhere, even while writing a message: a fixed one, with
+  // no memory asked for.
+  try {
+    QCoreApplication aplicacion(argc, argv);
 #ifdef Q_OS_WIN
-  const QStringList argumentos = QCoreApplication::arguments();
+    const QStringList argumentos = QCoreApplication::arguments();
 #else
-  // Paths as bytes: a file name that is not UTF-8 still names its file.
-  QStringList argumentos;
-  for (int i = 0; i < argc; ++i) argumentos << velarion::TextoDesdeBytes(argv[i]);
+    // Paths as bytes: a file name that is not UTF-8 still names its file.
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << velarion::TextoDesdeBytes(argv[i]);
 #endif
-  return velarion::Escrutar(argumentos, salida, errores);
+    velarion::SalidaDescriptor salida(1);
+    velarion::SalidaDescriptor errores(2);
+    return velarion::Escrutar(argumentos, salida, errores);
+  } catch (const std::bad_alloc&) {
+    velarion::AvisarSinMemoria();
+    return 1;
+  }
 }

@@ -10,27 +10,6 @@ namespace {
 
 using Apuesta = TablaApuestas::Apuesta;
 
-// The winning column in the bets' packed form.
-struct Patron {
-  Apuesta signos = 0;        // the winning signs' bit planes
-  Apuesta conResultado = 0;  // bit m set when match m + 1 has a result
-  Apuesta pleno = 0;         // pleno code - 1, or 16, which no 4-bit field equals
-};
-
-Patron PatronDe(const ColumnaGanadora& columna) {
-  Patron patron;
-  for (int m = 0; m < kPartidos; ++m) {
-    const std::uint8_t s = columna[static_cast<std::size_t>(m)];
-    if (s > kSigno2) continue;
-    patron.conResultado |= 1u << m;
-    patron.signos |= static_cast<Apuesta>(s == kSignoX) << m;
-    patron.signos |= static_cast<Apuesta>(s == kSigno2) << (TablaApuestas::kDesplazamiento2 + m);
-  }
-  const std::uint8_t pleno = columna[kEntradaPleno];
-  patron.pleno = (pleno >= 1 && pleno <= kPlenos) ? Apuesta{pleno - 1u} : Apuesta{16};
-  return patron;
-}
-
 // Bets scrutinised at a time: their hits stay in the L1 cache for counting,
 // and a byte counter per lane and value cannot overflow (4096 / 32 < 255).
 constexpr std::size_t kTramo = 4096;
@@ -39,12 +18,12 @@ constexpr std::size_t kCarriles = 32;
 // Hits of each bet of one stretch, and how many bets have each number of
 // hits; free of branches so that both loops vectorise.
 VELARION_CLONES_AVX2
-void AciertosTramo(const Apuesta* apuestas, std::size_t n, Patron patron, std::uint8_t* aciertos,
+void AciertosTramo(const Apuesta* apuestas, std::size_t n, ColumnaEmpaquetada patron, std::uint8_t* aciertos,
                    std::array<std::int32_t, 16>& exactos) {
   for (std::size_t i = 0; i < n; ++i) {
     const Apuesta a = apuestas[i];
-    const Apuesta distintos = a ^ patron.signos;
-    Apuesta x = ~(distintos | (distintos >> TablaApuestas::kDesplazamiento2)) & patron.conResultado;
+    // The bits counted by hand: a popcount instruction would not vectorise.
+    Apuesta x = patron.Coincidencias(a);
     x = x - ((x >> 1) & 0x5555u);
     x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
     x = (x + (x >> 4)) & 0x0F0Fu;
@@ -70,7 +49,7 @@ void AciertosTramo(const Apuesta* apuestas, std::size_t n, Patron patron, std::u
 
 void ContarAciertos(const TablaApuestas& tabla, const ColumnaGanadora& columna, AciertosApuesta& aciertos,
                     ContadorAciertos& contador) {
-  const Patron patron = PatronDe(columna);
+  const ColumnaEmpaquetada patron = EmpaquetarColumna(columna);
   const auto& apuestas = tabla.Empaquetadas();
   aciertos.resize(apuestas.size());
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -27,31 +28,35 @@ constexpr const char* kNoEsFichero = "no es un fichero de datos";
 
 std::string DescripcionError(int numero) { return std::generic_category().message(numero); }
 
+FicheroLectura::FicheroLectura(FicheroLectura&& otro) noexcept
+    : descriptor_(std::exchange(otro.descriptor_, -1)), longitud_(otro.longitud_) {}
+
 #ifdef _WIN32
 
-FicheroLectura::FicheroLectura(const std::filesystem::path& ruta) {
+Lectura<FicheroLectura> FicheroLectura::Abrir(const std::filesystem::path& ruta) {
   std::error_code ec;
   const auto estado = std::filesystem::status(ruta, ec);
-  if (ec) throw ErrorLectura(ec.message());
-  if (std::filesystem::is_directory(estado)) throw ErrorLectura(DescripcionError(EISDIR));
-  if (!std::filesystem::is_regular_file(estado)) throw ErrorLectura(kNoEsFichero);
-  if (_wsopen_s(&descriptor_, ruta.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYNO, 0) != 0) {
-    throw ErrorLectura(DescripcionError(errno));
+  if (ec) return Fallo{ec.message()};
+  if (std::filesystem::is_directory(estado)) return Fallo{DescripcionError(EISDIR)};
+  if (!std::filesystem::is_regular_file(estado)) return Fallo{std::string(kNoEsFichero)};
+  int descriptor = -1;
+  if (_wsopen_s(&descriptor, ruta.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYNO, 0) != 0) {
+    return Fallo{DescripcionError(errno)};
   }
   struct _stat64 datos {};
-  if (_fstat64(descriptor_, &datos) != 0) {
+  if (_fstat64(descriptor, &datos) != 0) {
     const int numero = errno;
-    _close(descriptor_);
-    throw ErrorLectura(DescripcionError(numero));
+    _close(descriptor);
+    return Fallo{DescripcionError(numero)};
   }
-  longitud_ = static_cast<std::uint64_t>(datos.st_size);
+  return FicheroLectura(descriptor, static_cast<std::uint64_t>(datos.st_size));
 }
 
 FicheroLectura::~FicheroLectura() {
   if (descriptor_ >= 0) _close(descriptor_);
 }
 
-std::size_t FicheroLectura::Leer(std::uint64_t posicion, char* destino, std::size_t maximo) const {
+Lectura<std::size_t> FicheroLectura::Leer(std::uint64_t posicion, char* destino, std::size_t maximo) const {
   // A read at an offset through the file's handle: no shared position to race on.
   OVERLAPPED donde{};
   donde.Offset = static_cast<DWORD>(posicion);
@@ -61,41 +66,41 @@ std::size_t FicheroLectura::Leer(std::uint64_t posicion, char* destino, std::siz
   const auto manejador = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor_));
   if (!ReadFile(manejador, destino, pedido, &leidos, &donde)) {
     const DWORD error = GetLastError();
-    if (error == ERROR_HANDLE_EOF) return 0;
-    throw ErrorLectura(std::system_category().message(static_cast<int>(error)));
+    if (error == ERROR_HANDLE_EOF) return std::size_t{0};
+    return Fallo{std::system_category().message(static_cast<int>(error))};
   }
-  return leidos;
+  return std::size_t{leidos};
 }
 
 #else
 
-FicheroLectura::FicheroLectura(const std::filesystem::path& ruta) {
+Lectura<FicheroLectura> FicheroLectura::Abrir(const std::filesystem::path& ruta) {
   // O_NONBLOCK keeps a FIFO without writer from blocking the open; regular
   // files ignore it.
-  descriptor_ = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor_ < 0) throw ErrorLectura(DescripcionError(errno));
+  const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return Fallo{DescripcionError(errno)};
   struct stat datos {};
-  if (::fstat(descriptor_, &datos) != 0) {
+  if (::fstat(descriptor, &datos) != 0) {
     const int numero = errno;
-    ::close(descriptor_);
-    throw ErrorLectura(DescripcionError(numero));
+    ::close(descriptor);
+    return Fallo{DescripcionError(numero)};
   }
   if (!S_ISREG(datos.st_mode)) {
-    ::close(descriptor_);
-    throw ErrorLectura(S_ISDIR(datos.st_mode) ? DescripcionError(EISDIR) : kNoEsFichero);
+    ::close(descriptor);
+    return Fallo{S_ISDIR(datos.st_mode) ? DescripcionError(EISDIR) : std::string(kNoEsFichero)};
   }
-  longitud_ = static_cast<std::uint64_t>(datos.st_size);
+  return FicheroLectura(descriptor, static_cast<std::uint64_t>(datos.st_size));
 }
 
 FicheroLectura::~FicheroLectura() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::size_t FicheroLectura::Leer(std::uint64_t posicion, char* destino, std::size_t maximo) const {
+Lectura<std::size_t> FicheroLectura::Leer(std::uint64_t posicion, char* destino, std::size_t maximo) const {
   for (;;) {
     const ssize_t leidos = ::pread(descriptor_, destino, maximo, static_cast<off_t>(posicion));
     if (leidos >= 0) return static_cast<std::size_t>(leidos);
-    if (errno != EINTR) throw ErrorLectura(DescripcionError(errno));
+    if (errno != EINTR) return Fallo{DescripcionError(errno)};
   }
 }
 

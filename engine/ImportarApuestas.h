@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
+#include <string>
 
 #include "FicheroLectura.h"
 #include "LectorApuestas.h"
@@ -27,10 +27,10 @@ struct ResultadoImportacion {
   bool limiteAlcanzado = false;      // reading stopped at kMaxApuestas bets
 };
 
-// The progress callback asked to stop; no bets stay loaded.
-class ImportacionDetenida : public std::exception {
- public:
-  const char* what() const noexcept override { return "importación detenida"; }
+// Why an import failed; no bets stay loaded.
+struct FalloImportacion {
+  std::string descripcion;  // the system's description, or "no hay memoria suficiente"
+  bool detenida = false;    // the progress callback asked to stop: there is nothing to tell
 };
 
 inline constexpr std::size_t kBloqueLectura = std::size_t{128} * 1024;
@@ -43,9 +43,8 @@ struct OpcionesLectura {
 };
 
 // Replaces `destino` with the bets of the file at `ruta`. On any failure
-// (ErrorLectura with the system's description, or ImportacionDetenida)
 // `destino` is left empty: no bets stay loaded.
-ResultadoImportacion ImportarApuestas(const std::filesystem::path& ruta, ApuestasCargadas& destino,
+Esperado<ResultadoImportacion, FalloImportacion> ImportarApuestas(const std::filesystem::path& ruta, ApuestasCargadas& destino,
                                       const ProgresoImportacion& progreso, const OpcionesLectura& opciones = {});
 
 }  // namespace velarion

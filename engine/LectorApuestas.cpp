@@ -67,7 +67,7 @@ bool LectorApuestas::RegistrarCabeza() {
   const Clasificacion c = Clasificar(Cargar(linea));
   const unsigned plenoMenos1 = longitud_ >= 16 ? PlenoDeBytes(linea + 14) : 0u;
   leido_.signosValidos &= c.signos;
-  apuestas_[leido_.total++] = Empaquetar(c.planoX, c.plano2, plenoMenos1);
+  apuestas_[leido_.total++] = TablaApuestas::Empaquetar(c.planoX, c.plano2, plenoMenos1);
   for (std::size_t m = 0; m < kPartidos; ++m) {
     leido_.totalX[m] += (c.planoX >> m) & 1u;
     leido_.total2[m] += (c.plano2 >> m) & 1u;

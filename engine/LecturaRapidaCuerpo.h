@@ -20,17 +20,6 @@ using Apuesta = TablaApuestas::Apuesta;
 constexpr unsigned kPrimeros14 = TablaApuestas::kMascaraPartidos;
 constexpr unsigned kTerminadorEnPleno = 0x80;
 
-constexpr int RangoGoles(unsigned c) {
-  switch (c) {
-    case '0': return 0;
-    case '1': return 1;
-    case '2': return 2;
-    case 'M':
-    case 'm': return 3;
-    default: return -1;
-  }
-}
-
 // For bytes 15 and 16 of a line, as byte 15 + 256 x byte 16: the pleno code - 1
 // they stand for (0, "0-0", when they are no stored form), or
 // kTerminadorEnPleno when either is a line end. Built when the program loads:
@@ -38,8 +27,8 @@ constexpr int RangoGoles(unsigned c) {
 const std::array<std::uint8_t, 65536> kPlenoDeBytes = [] {
   std::array<std::uint8_t, 65536> t{};
   for (unsigned i = 0; i < t.size(); ++i) {
-    const unsigned local = i & 0xFF;
-    const unsigned visitante = i >> 8;
+    const auto local = static_cast<char>(i & 0xFF);
+    const auto visitante = static_cast<char>(i >> 8);
     if (local == '\r' || local == '\n' || visitante == '\r' || visitante == '\n') {
       t[i] = kTerminadorEnPleno;
     } else if (RangoGoles(local) >= 0 && RangoGoles(visitante) >= 0) {
@@ -68,11 +57,6 @@ inline Clasificacion Clasificar(Bytes v) {
   c.plano2 = Mascara(c.es2);
   c.signos = Mascara(O(Iguales(v, '1'), O(c.esX, c.es2)));
   return c;
-}
-
-inline Apuesta Empaquetar(unsigned planoX, unsigned plano2, unsigned plenoMenos1) {
-  return (planoX & kPrimeros14) | ((plano2 & kPrimeros14) << TablaApuestas::kDesplazamiento2) |
-         (plenoMenos1 << TablaApuestas::kDesplazamientoPleno);
 }
 
 // The bytes of a line end at p ("\r\n", "\r" or "\n"), 0 when the line goes on.
@@ -110,8 +94,8 @@ inline std::ptrdiff_t ParesDeLineas(const unsigned char*& p, std::ptrdiff_t maxi
     const unsigned plenoA = PlenoDeBytes(p + 14);
     const unsigned plenoB = PlenoDeBytes(p + kPaso + 14);
     if (((~c.signos & (kPrimeros14 | (kPrimeros14 << 16))) | ((plenoA | plenoB) & kTerminadorEnPleno)) != 0) break;
-    salida[0] = Empaquetar(c.planoX, c.plano2, plenoA);
-    salida[1] = Empaquetar(c.planoX >> 16, c.plano2 >> 16, plenoB);
+    salida[0] = TablaApuestas::Empaquetar(c.planoX, c.plano2, plenoA);
+    salida[1] = TablaApuestas::Empaquetar(c.planoX >> 16, c.plano2 >> 16, plenoB);
     salida += 2;
     cuentaX = Contar(cuentaX, c.esX);
     cuenta2 = Contar(cuenta2, c.es2);
@@ -150,7 +134,7 @@ inline std::ptrdiff_t ParesDeLineas(const unsigned char*& p, std::ptrdiff_t maxi
       const unsigned pleno = kPlenoDeBytes[Ultimos2(v)];
       if (((~c.signos & kPrimeros14) | (pleno & kTerminadorEnPleno)) == 0) [[likely]] {
         // The usual line: 14 signs and two more bytes, none of them a line end.
-        *salida++ = Empaquetar(c.planoX, c.plano2, pleno);
+        *salida++ = TablaApuestas::Empaquetar(c.planoX, c.plano2, pleno);
         cuentaX = Contar(cuentaX, c.esX);
         cuenta2 = Contar(cuenta2, c.es2);
         a.plenos[pleno] = 1;
@@ -185,7 +169,7 @@ inline std::ptrdiff_t ParesDeLineas(const unsigned char*& p, std::ptrdiff_t maxi
       }
       validos &= c.signos;
       const unsigned plenoMenos1 = largo == 16 ? pleno : 0u;
-      *salida++ = Empaquetar(c.planoX, c.plano2, plenoMenos1);
+      *salida++ = TablaApuestas::Empaquetar(c.planoX, c.plano2, plenoMenos1);
       cuentaX = Contar(cuentaX, c.esX);
       cuenta2 = Contar(cuenta2, c.es2);
       a.plenos[plenoMenos1] = 1;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <new>
 #include <numeric>
-#include <queue>
 #include <span>
 
 #include "Clones.h"
@@ -44,20 +43,10 @@ Cuentas NuevasCuentas(std::size_t n) {
   return Cuentas(c);
 }
 
-// Decided hits of a bet: the matches where it has the result's sign.
-inline unsigned AciertosDecididos(Apuesta a, Apuesta signos, Apuesta decididos) {
-  const Apuesta distintos = a ^ signos;
-  return static_cast<unsigned>(
-      std::popcount(~(distintos | (distintos >> TablaApuestas::kDesplazamiento2)) & decididos));
-}
-
 struct Planteamiento {
+  ColumnaEmpaquetada columna;   // the decided matches and pleno
   std::vector<int> pendientes;  // matches without result, in order
-  int decididos = 0;
-  Apuesta signos = 0;   // the decided signs' bit planes
-  Apuesta mascara = 0;  // bit m set when match m + 1 has a result
   bool plenoPendiente = false;
-  unsigned pleno = 0;             // code - 1 when decided
   std::size_t combinaciones = 1;  // 3^k
   int internos = 0;               // pending matches spread within a run
   std::size_t tramo = 1;          // outcomes in a run: 3^internos
@@ -67,25 +56,20 @@ struct Planteamiento {
   // low 7 bits and high 7 bits, two tables small enough for the first cache.
   std::array<std::uint32_t, 128> indiceBajo{};
   std::array<std::uint32_t, 128> indiceAlto{};
+
+  int Decididos() const { return columna.partidosConResultado; }
 };
 
 Planteamiento Plantear(const ColumnaGanadora& columna) {
   Planteamiento p;
+  p.columna = EmpaquetarColumna(columna);
   for (int m = 0; m < kPartidos; ++m) {
-    const std::uint8_t s = columna[static_cast<std::size_t>(m)];
-    if (s > kSigno2) {
+    if (columna[static_cast<std::size_t>(m)] > kSigno2) {
       p.pendientes.push_back(m);
       p.combinaciones *= 3;
-      continue;
     }
-    ++p.decididos;
-    p.mascara |= 1u << m;
-    p.signos |= static_cast<Apuesta>(s == kSignoX) << m;
-    p.signos |= static_cast<Apuesta>(s == kSigno2) << (TablaApuestas::kDesplazamiento2 + m);
   }
-  const std::uint8_t pleno = columna[kEntradaPleno];
-  p.plenoPendiente = pleno < 1 || pleno > kPlenos;
-  p.pleno = p.plenoPendiente ? 0u : pleno - 1u;
+  p.plenoPendiente = p.columna.pleno >= kPlenos;
   p.internos = std::min(static_cast<int>(p.pendientes.size()), kInternos);
   for (int j = 0; j < p.internos; ++j) p.tramo *= 3;
   const auto Indice = [&p](std::size_t bits) {
@@ -114,21 +98,20 @@ Planteamiento Plantear(const ColumnaGanadora& columna) {
 // the plan is copied in, for the hot loops to keep in registers.
 struct Indizador {
   explicit Indizador(const Planteamiento& p)
-      : signos(p.signos),
-        decididos(p.mascara),
-        pendientes(TablaApuestas::kMascaraPartidos & ~p.mascara),
+      : columna(p.columna),
+        pendientes(TablaApuestas::kMascaraPartidos & ~p.columna.conResultado),
         indiceBajo(p.indiceBajo.data()),
         indiceAlto(p.indiceAlto.data()) {}
 
-  unsigned Aciertos(Apuesta a) const { return AciertosDecididos(a, signos, decididos); }
+  // Decided hits: the matches where the bet has the result's sign.
+  unsigned Aciertos(Apuesta a) const { return static_cast<unsigned>(std::popcount(columna.Coincidencias(a))); }
   std::uint32_t Indice(Apuesta a) const {
     const Apuesta x = a & pendientes;
     const Apuesta dos = (a >> TablaApuestas::kDesplazamiento2) & pendientes;
     return indiceBajo[x & 0x7Fu] + indiceAlto[x >> 7] + 2 * (indiceBajo[dos & 0x7Fu] + indiceAlto[dos >> 7]);
   }
 
-  Apuesta signos;
-  Apuesta decididos;
+  ColumnaEmpaquetada columna;
   Apuesta pendientes;
   const std::uint32_t* indiceBajo;
   const std::uint32_t* indiceAlto;
@@ -143,7 +126,7 @@ struct Ventana {
 
 Ventana VentanaTras(const Planteamiento& p, int hechos) {
   const int quedan = static_cast<int>(p.pendientes.size()) - hechos;
-  return {std::max(0, kMinimoPremiado - quedan), std::min(p.decididos + hechos, kPartidos)};
+  return {std::max(0, kMinimoPremiado - quedan), std::min(p.Decididos() + hechos, kPartidos)};
 }
 
 // One match over a triple of rows `paso` long: a bet keeps its level where
@@ -241,26 +224,26 @@ std::size_t CalcularClaves(const Planteamiento& p, int bajo, std::span<const Apu
   return contadas;
 }
 
-// A run's bets counted from their keys: at their level of decided hits and
-// their place, and among the 15s (by pleno, a run's length apart) when every
-// decided match is right.
+// One bet counted in its run: at its level of decided hits and its place,
+// and among the 15s (by pleno, a run's length apart) when every decided
+// match is right.
+inline void Anotar(const Planteamiento& p, std::uint32_t* niveles, std::uint32_t* quince, unsigned h,
+                   std::uint32_t lugar, unsigned pleno) {
+  ++niveles[h * p.tramo + lugar];
+  if (static_cast<int>(h) != p.Decididos()) return;
+  if (p.plenoPendiente) {
+    ++quince[pleno * p.tramo + lugar];
+  } else if (pleno == p.columna.pleno) {
+    ++quince[lugar];
+  }
+}
+
+// A run's bets, from their keys.
 VELARION_CLONES_V3
 void ContarClaves(const Planteamiento& p, std::span<const std::uint32_t> claves, Borrador& b, std::uint32_t* quince) {
-  const unsigned aciertosQuince = static_cast<unsigned>(p.decididos);
   std::uint32_t* niveles = b.Nivel(0);
-  const std::size_t tramo = p.tramo;
   for (const std::uint32_t clave : claves) {
-    const std::uint32_t lugar = clave & kMascaraLugar;
-    const unsigned h = (clave >> kBitsLugar) & 0xFu;
-    ++niveles[h * tramo + lugar];
-    if (h == aciertosQuince) {
-      const std::uint32_t pleno = (clave >> kBitsLugarNivel) & 0xFu;
-      if (p.plenoPendiente) {
-        ++quince[pleno * tramo + lugar];
-      } else if (pleno == p.pleno) {
-        ++quince[lugar];
-      }
-    }
+    Anotar(p, niveles, quince, (clave >> kBitsLugar) & 0xFu, clave & kMascaraLugar, (clave >> kBitsLugarNivel) & 0xFu);
   }
 }
 
@@ -269,36 +252,27 @@ VELARION_CLONES_V3
 void ContarApuestas(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas, Borrador& b,
                     std::uint32_t* quince) {
   const Indizador indizador(p);
-  const int aciertosQuince = p.decididos;
   std::uint32_t* niveles = b.Nivel(0);
-  const std::size_t tramo = p.tramo;
   for (const Apuesta a : apuestas) {
     const unsigned h = indizador.Aciertos(a);
     if (static_cast<int>(h) < bajo) continue;
-    const std::uint32_t lugar = indizador.Indice(a);
-    ++niveles[h * tramo + lugar];
-    if (static_cast<int>(h) == aciertosQuince) {
-      const unsigned pleno = a >> TablaApuestas::kDesplazamientoPleno;
-      if (p.plenoPendiente) {
-        ++quince[pleno * tramo + lugar];
-      } else if (pleno == p.pleno) {
-        ++quince[lugar];
-      }
-    }
+    Anotar(p, niveles, quince, h, indizador.Indice(a), a >> TablaApuestas::kDesplazamientoPleno);
   }
 }
 
 // The best outcomes seen, kept in a heap with the worst on top. The order of
 // an outcome (match by match, the first pending match first, then the
 // pleno) only breaks ties, so it is worked out only when needed.
+template <typename Candidato>
 class Clasificacion {
  public:
-  Clasificacion(const Planteamiento& p, const std::array<double, 6>* importes, int mostrar)
+  Clasificacion(const Planteamiento& p, const std::array<double, 6>* importes, std::size_t cupo)
       : k_(static_cast<int>(p.pendientes.size())),
         plenos_(p.plenoPendiente ? kPlenos : 1),
         importes_(importes),
-        cupo_(static_cast<std::size_t>(std::max(mostrar, 0))),
-        mejores_(Peor{this}) {}
+        cupo_(cupo) {
+    mejores_.reserve(cupo_);  // every place fills: there are at least as many outcomes
+  }
 
   // Outcome `i` (base-3 index, pending match j weighing 3^j) with pleno `pleno`.
   void Proponer(const std::array<std::int32_t, 6>& premiados, std::size_t i, std::size_t pleno) {
@@ -307,76 +281,70 @@ class Clasificacion {
     if (importes_ != nullptr) {
       for (std::size_t r = 0; r < 6; ++r) c.euros += (*importes_)[r] * c.premiados[r];
     }
+    const auto Mejor = [this](const Candidato& a, const Candidato& b) { return Antes(a, b); };
     if (mejores_.size() == cupo_) {
-      const int clave = Comparar(c, mejores_.top());
+      const int clave = Comparar(c, mejores_.front());
       if (clave > 0) return;
       c.orden = Orden(i, pleno);
-      if (clave == 0 && c.orden > mejores_.top().orden) return;
-      mejores_.pop();
+      if (clave == 0 && c.orden > mejores_.front().orden) return;
+      std::pop_heap(mejores_.begin(), mejores_.end(), Mejor);
+      mejores_.back() = c;
     } else {
       c.orden = Orden(i, pleno);
+      mejores_.push_back(c);
     }
-    mejores_.push(c);
+    std::push_heap(mejores_.begin(), mejores_.end(), Mejor);
   }
 
-  // Best first.
-  std::vector<DesenlacePendiente> Resultado(const Planteamiento& p, const ColumnaGanadora& columna) {
-    std::vector<DesenlacePendiente> resultado(mejores_.size());
-    for (std::size_t r = resultado.size(); r-- > 0;) {
-      const Candidato c = mejores_.top();
-      mejores_.pop();
-      DesenlacePendiente& d = resultado[r];
-      d.premiados = c.premiados;
-      d.euros = c.euros;
-      d.columna = columna;
-      std::size_t orden = c.orden / plenos_;
-      for (std::size_t j = p.pendientes.size(); j-- > 0;) {
-        d.columna[static_cast<std::size_t>(p.pendientes[j])] = static_cast<std::uint8_t>(orden % 3);
-        orden /= 3;
-      }
-      if (p.plenoPendiente) d.columna[kEntradaPleno] = static_cast<std::uint8_t>(c.orden % plenos_ + 1);
-    }
-    return resultado;
+  // Best first, in the heap's own memory.
+  std::vector<Candidato> Ordenados() && {
+    std::sort_heap(mejores_.begin(), mejores_.end(), [this](const Candidato& a, const Candidato& b) { return Antes(a, b); });
+    return std::move(mejores_);
   }
 
  private:
-  struct Candidato {
-    std::array<std::int32_t, 6> premiados;
-    double euros;
-    std::size_t orden;
-  };
   // -1: a better, 1: b better, 0: a tie on what is ranked.
   int Comparar(const Candidato& a, const Candidato& b) const {
     if (importes_ != nullptr) return a.euros > b.euros ? -1 : (a.euros < b.euros ? 1 : 0);
     return a.premiados > b.premiados ? -1 : (a.premiados < b.premiados ? 1 : 0);
   }
-  struct Peor {
-    const Clasificacion* c;
-    bool operator()(const Candidato& a, const Candidato& b) const {
-      const int clave = c->Comparar(a, b);
-      return clave != 0 ? clave < 0 : a.orden < b.orden;
-    }
-  };
-  std::size_t Orden(std::size_t i, std::size_t pleno) const {
+  bool Antes(const Candidato& a, const Candidato& b) const {
+    const int clave = Comparar(a, b);
+    return clave != 0 ? clave < 0 : a.orden < b.orden;
+  }
+  std::uint32_t Orden(std::size_t i, std::size_t pleno) const {
     std::size_t orden = 0;
     for (int j = 0; j < k_; ++j) {
       orden = orden * 3 + i % 3;
       i /= 3;
     }
-    return orden * plenos_ + pleno;
+    return static_cast<std::uint32_t>(orden * plenos_ + pleno);
   }
 
   int k_;
   std::size_t plenos_;
   const std::array<double, 6>* importes_;
   std::size_t cupo_;
-  std::priority_queue<Candidato, std::vector<Candidato>, Peor> mejores_;
+  std::vector<Candidato> mejores_;
 };
 
 }  // namespace
 
-std::vector<DesenlacePendiente> EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
-                                                   const std::array<double, 6>* importes, int mostrar) {
+DesenlacePendiente DesenlacesPendientes::operator[](std::size_t i) const {
+  const Candidato& c = mejores_[i];
+  DesenlacePendiente d{columna_, c.premiados, c.euros};
+  const std::size_t plenos = plenoPendiente_ ? kPlenos : 1;
+  std::size_t orden = c.orden / plenos;
+  for (std::size_t j = pendientes_.size(); j-- > 0;) {
+    d.columna[static_cast<std::size_t>(pendientes_[j])] = static_cast<std::uint8_t>(orden % 3);
+    orden /= 3;
+  }
+  if (plenoPendiente_) d.columna[kEntradaPleno] = static_cast<std::uint8_t>(c.orden % plenos + 1);
+  return d;
+}
+
+DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                                        const std::array<double, 6>* importes, int mostrar) {
   const Planteamiento p = Plantear(columna);
   const int k = static_cast<int>(p.pendientes.size());
   const std::size_t n = p.combinaciones;
@@ -433,7 +401,8 @@ std::vector<DesenlacePendiente> EscrutarPendientes(const TablaApuestas& tabla, c
 
   // The rest mix entries a run apart: spread over tiles of neighbouring
   // places of every run, each outcome ranked as its tile is done.
-  Clasificacion clasificacion(p, importes, mostrar);
+  using Candidato = DesenlacesPendientes::Candidato;
+  Clasificacion<Candidato> clasificacion(p, importes, std::min(n * plenos, static_cast<std::size_t>(std::max(mostrar, 0))));
   const std::size_t ancho = std::min(kAnchoTesela, tramo);
   const Ventana fin = VentanaTras(p, k);
   Borrador b(tramos * ancho);
@@ -463,7 +432,12 @@ std::vector<DesenlacePendiente> EscrutarPendientes(const TablaApuestas& tabla, c
       }
     }
   }
-  return clasificacion.Resultado(p, columna);
+  DesenlacesPendientes resultado;
+  resultado.columna_ = columna;
+  resultado.pendientes_ = p.pendientes;
+  resultado.plenoPendiente_ = p.plenoPendiente;
+  resultado.mejores_ = std::move(clasificacion).Ordenados();
+  return resultado;
 }
 
 }  // namespace velarion

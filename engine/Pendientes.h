@@ -16,13 +16,38 @@ struct DesenlacePendiente {
   double euros = 0;                         // what they win at the given amounts
 };
 
+// The best outcomes of the pending matches, ranked best first. Each is kept
+// in a few bytes and made whole only when it is asked for, so that a long
+// list costs no more than its outcomes.
+class DesenlacesPendientes {
+ public:
+  std::size_t size() const { return mejores_.size(); }
+  bool empty() const { return mejores_.empty(); }
+  DesenlacePendiente operator[](std::size_t i) const;
+
+ private:
+  friend DesenlacesPendientes EscrutarPendientes(const TablaApuestas&, const ColumnaGanadora&,
+                                                 const std::array<double, 6>*, int);
+  struct Candidato {
+    std::array<std::int32_t, 6> premiados;
+    double euros;
+    std::uint32_t orden;  // outcome order: match by match, the first pending match first, then the pleno
+  };
+
+  ColumnaGanadora columna_{};
+  std::vector<int> pendientes_;
+  bool plenoPendiente_ = false;
+  std::vector<Candidato> mejores_;
+};
+
 // Every outcome of the entries of `columna` without result (3^k for k
 // matches, times the 16 pleno results when the pleno has none), ranked best
 // first: by money won when `importes` (per bet, 15 hits first) are given,
 // otherwise by the bets of 15 hits, then 14, ... then 10; ties in the order
 // of the outcomes (1 before X before 2, match by match, then the pleno). The
-// first `mostrar` are returned. The bets are read once, not once per outcome.
-std::vector<DesenlacePendiente> EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
-                                                   const std::array<double, 6>* importes, int mostrar);
+// first `mostrar` are kept, never more than the outcomes there are. The bets
+// are read once, not once per outcome.
+DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                                        const std::array<double, 6>* importes, int mostrar);
 
 }  // namespace velarion

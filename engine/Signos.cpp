@@ -8,17 +8,6 @@ namespace {
 
 constexpr std::array<char, 4> kGoles{'0', '1', '2', 'M'};
 
-int RangoGoles(char c) {
-  switch (c) {
-    case '0': return 0;
-    case '1': return 1;
-    case '2': return 2;
-    case 'M':
-    case 'm': return 3;
-    default: return -1;
-  }
-}
-
 }  // namespace
 
 std::int16_t HallarPOSICIONRESULTADO(std::string_view almacenado) {

@@ -24,6 +24,19 @@ inline constexpr std::uint8_t kSinResultado = 99;
 inline constexpr int kPartidos = 14;  // matches with a sign; the pleno is the 15th
 inline constexpr int kPlenos = 16;
 
+// The rank of a goal value of a stored pleno: "0" 0, "1" 1, "2" 2, "M" (or
+// "m") 3; -1 for any other character.
+constexpr int RangoGoles(char c) {
+  switch (c) {
+    case '0': return 0;
+    case '1': return 1;
+    case '2': return 2;
+    case 'M':
+    case 'm': return 3;
+    default: return -1;
+  }
+}
+
 // Stored form ("00" to "MM", either letter case) to its code; anything else,
 // the empty text and texts with blanks included, gives 1 ("0-0").
 std::int16_t HallarPOSICIONRESULTADO(std::string_view almacenado);

@@ -38,4 +38,20 @@ TablaApuestas::Memoria TablaApuestas::Reservar(std::size_t apuestas) {
   return Memoria(static_cast<Apuesta*>(ReservarGrande(apuestas * sizeof(Apuesta))));
 }
 
+ColumnaEmpaquetada EmpaquetarColumna(const ColumnaGanadora& columna) {
+  using Apuesta = TablaApuestas::Apuesta;
+  ColumnaEmpaquetada c;
+  for (int m = 0; m < kPartidos; ++m) {
+    const std::uint8_t s = columna[static_cast<std::size_t>(m)];
+    if (s > kSigno2) continue;
+    ++c.partidosConResultado;
+    c.conResultado |= Apuesta{1} << m;
+    c.signos |= static_cast<Apuesta>(s == kSignoX) << m;
+    c.signos |= static_cast<Apuesta>(s == kSigno2) << (TablaApuestas::kDesplazamiento2 + m);
+  }
+  const std::uint8_t pleno = columna[kEntradaPleno];
+  if (pleno >= 1 && pleno <= kPlenos) c.pleno = pleno - 1u;
+  return c;
+}
+
 }  // namespace velarion

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "ColumnaGanadora.h"
 #include "Signos.h"
 
 namespace velarion {
@@ -33,9 +34,10 @@ class TablaApuestas {
   static constexpr int kDesplazamientoPleno = 2 * kPartidos;
   static constexpr Apuesta kMascaraPartidos = (1u << kPartidos) - 1;
 
-  static constexpr Apuesta Empaquetar(std::uint32_t planoX, std::uint32_t plano2, CodigoPleno pleno) {
+  // A bet from its two planes (bit m for match m + 1) and its pleno code - 1.
+  static constexpr Apuesta Empaquetar(std::uint32_t planoX, std::uint32_t plano2, unsigned plenoMenos1) {
     return (planoX & kMascaraPartidos) | ((plano2 & kMascaraPartidos) << kDesplazamiento2) |
-           (static_cast<Apuesta>(pleno - 1) << kDesplazamientoPleno);
+           (static_cast<Apuesta>(plenoMenos1) << kDesplazamientoPleno);
   }
 
   static constexpr Apuesta Empaquetar(const std::array<Signo, kPartidos>& signos, CodigoPleno pleno) {
@@ -45,7 +47,7 @@ class TablaApuestas {
       planoX |= static_cast<std::uint32_t>(signos[static_cast<std::size_t>(m)] == kSignoX) << m;
       plano2 |= static_cast<std::uint32_t>(signos[static_cast<std::size_t>(m)] == kSigno2) << m;
     }
-    return Empaquetar(planoX, plano2, pleno);
+    return Empaquetar(planoX, plano2, pleno - 1u);
   }
 
   TablaApuestas() = default;
@@ -56,7 +58,6 @@ class TablaApuestas {
   }
 
   std::int32_t Total() const { return total_; }
-  bool Vacia() const { return total_ == 0; }
 
   // Bet index 0 .. Total() - 1 (file order), match index 0 .. 13.
   Signo SignoDe(std::int32_t apuesta, int partido) const {
@@ -73,6 +74,23 @@ class TablaApuestas {
   Memoria apuestas_;
   std::int32_t total_ = 0;
 };
+
+// The winning column as the bets are packed, so that a bet meets it with one
+// XOR: the matches with a result, their signs' planes, the pleno.
+struct ColumnaEmpaquetada {
+  TablaApuestas::Apuesta signos = 0;        // the winning signs' planes
+  TablaApuestas::Apuesta conResultado = 0;  // bit m set when match m + 1 has a result
+  TablaApuestas::Apuesta pleno = 16;        // pleno code - 1; 16, which no bet's 4 bits equal, without result
+  int partidosConResultado = 0;
+
+  // Bit m set where bet `a` has match m + 1's result.
+  constexpr TablaApuestas::Apuesta Coincidencias(TablaApuestas::Apuesta a) const {
+    const TablaApuestas::Apuesta distintos = a ^ signos;
+    return ~(distintos | (distintos >> TablaApuestas::kDesplazamiento2)) & conResultado;
+  }
+};
+
+ColumnaEmpaquetada EmpaquetarColumna(const ColumnaGanadora& columna);
 
 // Per match, the number of bets with "1", "X" and "2": [match 0..13][sign].
 using ConteoSignos = std::array<std::array<std::int32_t, 3>, kPartidos>;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     COMPROBAR(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     COMPROBAR(f.write(contenido) == contenido.size());
   }
-  const std::optional<QByteArray> linea = LeerPrimeraLinea(ruta);
+  const Resultado<QByteArray> linea = LeerPrimeraLinea(ruta);
   if (contenido.isEmpty()) {
     COMPROBAR(!linea.has_value());
   } else {
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     while (fin < contenido.size() && contenido[fin] != '\r' && contenido[fin] != '\n') ++fin;
     COMPROBAR(linea.has_value() && *linea == contenido.left(fin));
   }
-  const std::optional<QByteArray> principio = LeerPrincipio(ruta, 64);
+  const Resultado<QByteArray> principio = LeerPrincipio(ruta, 64);
   COMPROBAR(principio.has_value() && *principio == contenido.left(64));
   return 0;
 }

@@ -16,7 +16,7 @@
 
 namespace velarion {
 
-QColor Color(ColorVB color) {
+QColor ColorQt(Color color) {
   switch (color) {
     case kFondoVentana: return QApplication::palette().color(QPalette::Active, QPalette::Base);
     case kTextoVentana: return QApplication::palette().color(QPalette::Active, QPalette::Text);
@@ -89,11 +89,11 @@ QColor ColorTexto(const QWidget* control) {
   return control->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-QFont Fuente(const QString& familia, double puntos, bool negrita) {
-  QFont fuente(familia);
-  fuente.setPointSizeF(puntos);
-  fuente.setBold(negrita);
-  return fuente;
+QFont FuenteQt(const Fuente& fuente) {
+  QFont qt(QString::fromLatin1(fuente.familia));
+  qt.setPointSizeF(fuente.puntos);
+  qt.setBold(fuente.negrita);
+  return qt;
 }
 
 namespace {

@@ -17,16 +17,16 @@ namespace velarion {
 constexpr int Px(int twips) { return (twips + 7) / 15; }
 
 // A colour written &H00BBGGRR, or &H800000nn for system colour nn.
-using ColorVB = std::uint32_t;
-inline constexpr ColorVB kFondoVentana = 0x80000005;   // system colour 5: window background
-inline constexpr ColorVB kTextoVentana = 0x80000008;   // system colour 8: window text
-inline constexpr ColorVB kTextoAtenuado = 0x80000000;  // system colour 0: dimmed text
-inline constexpr ColorVB kBlanco = 0x00FFFFFF;
-inline constexpr ColorVB kNegro = 0x00000000;
-inline constexpr ColorVB kGris = 0x00C0C0C0;
-inline constexpr ColorVB kGrisClaro = 0x00E0E0E0;
+using Color = std::uint32_t;
+inline constexpr Color kFondoVentana = 0x80000005;   // system colour 5: window background
+inline constexpr Color kTextoVentana = 0x80000008;   // system colour 8: window text
+inline constexpr Color kTextoAtenuado = 0x80000000;  // system colour 0: dimmed text
+inline constexpr Color kBlanco = 0x00FFFFFF;
+inline constexpr Color kNegro = 0x00000000;
+inline constexpr Color kGris = 0x00C0C0C0;
+inline constexpr Color kGrisClaro = 0x00E0E0E0;
 
-QColor Color(ColorVB color);
+QColor ColorQt(Color color);
 
 // Background and text colours of a control, in the palette roles its kind
 // paints with. Only the active and inactive groups are set, so that a control
@@ -37,7 +37,14 @@ void PonerTexto(QWidget* control, const QColor& texto);
 QColor ColorFondo(const QWidget* control);
 QColor ColorTexto(const QWidget* control);
 
-QFont Fuente(const QString& familia, double puntos, bool negrita);
+// A font as the design names it: family, size in points, bold or not.
+struct Fuente {
+  const char* familia;
+  double puntos;
+  bool negrita;
+};
+
+QFont FuenteQt(const Fuente& fuente);
 
 // The look of a button or closed list "in graphical style": its back colour,
 // flat, in a raised bevel that sinks only while it is pressed. One style for
@@ -48,8 +55,8 @@ QStyle* EstiloGrafico();
 // puts its caret at the end and scrolls a long text to show it there.
 void MostrarTexto(QLineEdit* caja, const QString& texto);
 
-// A label, or a picture that acts as a button: VB's Label and Image, with
-// their Click and MouseMove events.
+// A label, or a picture that acts as a button, with Click and MouseMove
+// events as the design's handlers take them.
 class Etiqueta : public QLabel {
   Q_OBJECT
 
@@ -80,7 +87,7 @@ class Area : public QFrame {
   Area(QWidget* padre, bool borde3D);
 
   void PonerImagen(const QPixmap& imagen);
-  // Places a child by twips inside the border, as VB measures it.
+  // Places a child by twips measured from inside the border.
   void Colocar(QWidget* hijo, int x, int y, int ancho, int alto) const;
 
   // Takes in every control inside the area; call once they all exist.

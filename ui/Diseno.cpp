@@ -77,9 +77,9 @@ QWidget* Crear(const Control& c, QWidget* contenedor) {
   } else {
     control->setGeometry(Px(c.x), Px(c.y), Px(c.ancho), Px(c.alto));
   }
-  if (c.fuente) control->setFont(Fuente(QString::fromLatin1(c.fuente->familia), c.fuente->puntos, c.fuente->negrita));
-  if (c.fondo && !(c.opciones & kTransparente)) PonerFondo(control, Color(*c.fondo));
-  if (c.texto) PonerTexto(control, Color(*c.texto));
+  if (c.fuente) control->setFont(FuenteQt(*c.fuente));
+  if (c.fondo && !(c.opciones & kTransparente)) PonerFondo(control, ColorQt(*c.fondo));
+  if (c.texto) PonerTexto(control, ColorQt(*c.texto));
   if (!c.ayuda.isEmpty()) control->setToolTip(c.ayuda);
   if (c.opciones & kMano) control->setCursor(Qt::PointingHandCursor);
   if (c.opciones & kDeshabilitado) control->setEnabled(false);

@@ -26,22 +26,17 @@ enum Opcion : unsigned {
   kGrafico = 1u << 10,  // a closed list drawn flat in its back colour, as a button in graphical style
 };
 
-struct FuenteVB {
-  const char* familia;
-  double puntos;
-  bool negrita;
-};
-inline constexpr FuenteVB kArial825N{"Arial", 8.25, true};
-inline constexpr FuenteVB kArial9N{"Arial", 9, true};
-inline constexpr FuenteVB kCourier825N{"Courier New", 8.25, true};
+inline constexpr Fuente kArial825N{"Arial", 8.25, true};
+inline constexpr Fuente kArial9N{"Arial", 9, true};
+inline constexpr Fuente kCourier825N{"Courier New", 8.25, true};
 
 struct Control {
   QString nombre;  // the design's name; "Nombre(i)" for array members
   Clase clase;
   int x, y, ancho, alto;
-  std::optional<ColorVB> fondo = std::nullopt;
-  std::optional<ColorVB> texto = std::nullopt;
-  std::optional<FuenteVB> fuente = std::nullopt;
+  std::optional<Color> fondo = std::nullopt;
+  std::optional<Color> texto = std::nullopt;
+  std::optional<Fuente> fuente = std::nullopt;
   QString titulo = {};
   QString ayuda = {};
   unsigned opciones = 0;

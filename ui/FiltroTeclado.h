@@ -10,8 +10,8 @@ namespace velarion {
 
 class Plataforma;
 
-// Puts a text box's key presses through FiltrarTecla in a mode, as VB's
-// KeyPress event does, before the line edit handles them (so that Enter,
+// Puts a text box's key presses through FiltrarTecla in a mode, as a
+// KeyPress event of the design does, before the line edit handles them (so that Enter,
 // Esc and Ctrl+C, Ctrl+V, Ctrl+X are keys for the filter, never a default
 // button, a closed dialog or a clipboard shortcut). Typed characters stop at
 // `limite` characters; text set by the program is not limited. A focus loss

@@ -24,24 +24,24 @@ QString PatronDelModelo(const QString& patron) {
 
 }  // namespace
 
-void PlataformaQt::Mensaje(QWidget* propietario, IconoMensaje icono, const QString& texto) {
+void PlataformaQt::Mensaje(QObject* propietario, IconoMensaje icono, const QString& texto) {
   // Sentences come joined by CR LF; the box shows a line break.
   QString mostrado = texto;
   mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   // Centred on its window once that is shown; before, on the screen, rather
   // than on a window that is not there yet.
-  QWidget* padre = propietario != nullptr && propietario->isVisible() ? propietario : nullptr;
+  auto* ventana = qobject_cast<QWidget*>(propietario);
+  QWidget* padre = ventana != nullptr && ventana->isVisible() ? ventana : nullptr;
   QMessageBox caja(icono == IconoMensaje::Error ? QMessageBox::Critical : QMessageBox::Warning, kTituloMensajes,
                    mostrado, QMessageBox::Ok, padre);
   caja.setTextFormat(Qt::PlainText);  // match names and paths are never markup
-  const QPointer<QMessageBox> antes = abierta_;
-  abierta_ = &caja;
+  abiertas_.push_back(&caja);
   caja.exec();
-  abierta_ = antes;
+  abiertas_.pop_back();
 }
 
 void PlataformaQt::CerrarMensaje() {
-  if (!abierta_.isNull()) abierta_->done(QMessageBox::Ok);
+  if (!abiertas_.empty()) abiertas_.back()->done(QMessageBox::Ok);
 }
 
 QFileDialog* PlataformaQt::CrearDialogo(QWidget* propietario, const QString& titulo,
@@ -71,9 +71,9 @@ QFileDialog* PlataformaQt::CrearDialogo(QWidget* propietario, const QString& tit
   return dialogo;
 }
 
-QString PlataformaQt::ElegirFichero(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
+QString PlataformaQt::ElegirFichero(QObject* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
                                     int& indiceFiltro) {
-  QFileDialog* dialogo = CrearDialogo(propietario, titulo, filtros, indiceFiltro);
+  QFileDialog* dialogo = CrearDialogo(qobject_cast<QWidget*>(propietario), titulo, filtros, indiceFiltro);
   QString elegido;
   if (dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty()) {
     elegido = dialogo->selectedFiles().constFirst();
@@ -89,20 +89,18 @@ void PlataformaQt::AbrirDireccion(const QUrl& direccion) { QDesktopServices::ope
 
 void PlataformaQt::Pitido() { QApplication::beep(); }
 
-bool PlataformaQt::AbrirEnVisor(const QString& ruta, QString& descripcion) {
+Resultado<void> PlataformaQt::AbrirEnVisor(const QString& ruta) {
 #ifdef Q_OS_WIN
   // Notepad with the path as one argument: blanks and quotes in it run nothing.
   QProcess bloc;
   bloc.setProgram(QStringLiteral("notepad.exe"));
   bloc.setArguments({QDir::toNativeSeparators(ruta)});
-  if (bloc.startDetached()) return true;
-  descripcion = bloc.errorString();
-  return false;
+  if (bloc.startDetached()) return {};
+  return Fallo{bloc.errorString()};
 #else
   // The system's own handler for text files.
-  if (QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) return true;
-  descripcion = QStringLiteral("no se ha encontrado ningún programa para mostrar ficheros de texto");
-  return false;
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) return {};
+  return Fallo{QStringLiteral("no se ha encontrado ningún programa para mostrar ficheros de texto")};
 #endif
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPointer>
+#include <vector>
 
 #include "Plataforma.h"
 
@@ -12,11 +12,11 @@ namespace velarion {
 // The platform on Qt: QMessageBox, Qt's own QFileDialog, QDesktopServices.
 class PlataformaQt : public Plataforma {
  public:
-  void Mensaje(QWidget* propietario, IconoMensaje icono, const QString& texto) override;
-  QString ElegirFichero(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
+  void Mensaje(QObject* propietario, IconoMensaje icono, const QString& texto) override;
+  QString ElegirFichero(QObject* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
                         int& indiceFiltro) override;
   void AbrirDireccion(const QUrl& direccion) override;
-  bool AbrirEnVisor(const QString& ruta, QString& descripcion) override;
+  Resultado<void> AbrirEnVisor(const QString& ruta) override;
   void Pitido() override;
   void CerrarMensaje() override;
 
@@ -25,7 +25,8 @@ class PlataformaQt : public Plataforma {
                                    int indiceFiltro);
 
  private:
-  QPointer<QMessageBox> abierta_;
+  // The boxes open now, the innermost last: one may open inside another's loop.
+  std::vector<QMessageBox*> abiertas_;
 };
 
 }  // namespace velarion

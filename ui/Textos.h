@@ -31,13 +31,9 @@ inline const QString kFiltroApuestas =
     QStringLiteral("Todos los archivos (*.*)|*.*|");
 inline const QString kTituloAbrir = QStringLiteral("Abrir Fichero");
 
-inline const QString kFicheroPartidos = QStringLiteral("partidos.dat");
 inline QString ErrorJornada(const QString& jornada) {
   return QStringLiteral("ERROR AL CARGAR EL FICHERO DE JORNADA (jornada") + jornada +
          QStringLiteral("), PUEDE QUE EL FICHERO NO EXISTA O SEA ERRONEO");
 }
-
-inline const QString kFicheroColumna = QStringLiteral("Velarion_CG.txt");
-inline const QString kFicheroUltimo = QStringLiteral("FICHEROS.TXT");
 
 }  // namespace velarion

@@ -13,15 +13,14 @@
 #include "Imagenes.h"
 #include "Informe.h"
 #include "InformePremios.h"
-#include "frmOrdalino.h"
 
 namespace velarion {
 
 namespace {
 
-constexpr FuenteVB kCourier975N{"Courier New", 9.75, true};
-constexpr ColorVB kRojo = 0x000000FF;
-constexpr ColorVB kVerde = 0x00008000;
+constexpr Fuente kCourier975N{"Courier New", 9.75, true};
+constexpr Color kRojo = 0x000000FF;
+constexpr Color kVerde = 0x00008000;
 
 // Keystroke filter modes of the two kinds of box.
 constexpr std::int16_t kModoCuentas = 1;
@@ -149,8 +148,8 @@ FilasPremios Filas(const std::array<QLineEdit*, 6>& cuentas, const std::array<QL
 
 }  // namespace
 
-frmCalculadoraPremios::frmCalculadoraPremios(frmOrdalino& principal, Plataforma& plataforma)
-    : QDialog(&principal), principal_(principal), plataforma_(plataforma) {
+frmCalculadoraPremios::frmCalculadoraPremios(QWidget* propietario, Plataforma& plataforma, DatosCalculadora datos)
+    : QDialog(propietario), plataforma_(plataforma), datos_(std::move(datos)) {
   setObjectName(QStringLiteral("frmCalculadoraPremios"));
   setWindowTitle(QStringLiteral("Calculadora de Premios"));
   setWindowIcon(QIcon(Imagen(QStringLiteral("calculadora.svg"), {32, 32})));
@@ -181,7 +180,7 @@ frmCalculadoraPremios::frmCalculadoraPremios(frmOrdalino& principal, Plataforma&
   connect(cmdVerInformePremios, &Etiqueta::Click, this, &frmCalculadoraPremios::cmdVerInformePremios_Click);
 
   // Centred on the main window.
-  move(principal.geometry().center() - rect().center());
+  if (propietario != nullptr) move(propietario->geometry().center() - rect().center());
 }
 
 // The boxes die with the dialog's base class and lose the focus as they go:
@@ -193,23 +192,19 @@ frmCalculadoraPremios::~frmCalculadoraPremios() {
 void frmCalculadoraPremios::Form_Load() {
   const Separadores separadores = SeparadoresDelUsuario();
   for (std::size_t k = 0; k < 6; ++k) {
-    MostrarTexto(txtCalculadoraPremios[k], QString::number(principal_.Contador()[15 - k]));
+    MostrarTexto(txtCalculadoraPremios[k], QString::number(datos_.contador[15 - k]));
     MostrarTexto(txtCalculadoraEuros[k],
-                 QString::fromStdString(FormatoDosDecimales(principal_.PremiosEuros[k], separadores)));
+                 QString::fromStdString(FormatoDosDecimales(datos_.premiosEuros[k], separadores)));
   }
   CalcularTotales();
 }
 
-double frmCalculadoraPremios::SumarPremios() const {
-  return velarion::SumarPremios(Filas(txtCalculadoraPremios, txtCalculadoraEuros), SeparadoresDelUsuario());
-}
-
 void frmCalculadoraPremios::CalcularTotales() {
   const Totales totales = velarion::CalcularTotales(Filas(txtCalculadoraPremios, txtCalculadoraEuros),
-                                                    principal_.TotalApuestas(), SeparadoresDelUsuario());
+                                                    datos_.totalApuestas, SeparadoresDelUsuario());
   MostrarTexto(txtPremiosTOTAL, totales.total);
   txtPremiosTOTAL->setToolTip(totales.ayudaTotal);
-  PonerTexto(txtPorcentajeTOTAL, Color(totales.verde ? kVerde : kRojo));
+  PonerTexto(txtPorcentajeTOTAL, ColorQt(totales.verde ? kVerde : kRojo));
   MostrarTexto(txtPorcentajeTOTAL, totales.porcentaje);
 }
 
@@ -218,7 +213,7 @@ void frmCalculadoraPremios::cmdVolver_Click() {
   for (std::size_t k = 0; k < 6; ++k) {
     // An amount that does not convert keeps the one stored before.
     if (const auto importe = LeerNumero(txtCalculadoraEuros[k]->text().toStdString(), separadores)) {
-      principal_.PremiosEuros[k] = *importe;
+      datos_.premiosEuros[k] = *importe;
     }
   }
   accept();
@@ -227,14 +222,14 @@ void frmCalculadoraPremios::cmdVolver_Click() {
 void frmCalculadoraPremios::cmdVerInformePremios_Click() {
   CalcularTotales();
   DatosInformePremios datos;
-  datos.fichero = principal_.NombreDelFichero();
-  datos.totalApuestas = principal_.TotalApuestas();
-  datos.columna = principal_.Columna();
+  datos.fichero = datos_.fichero;
+  datos.totalApuestas = datos_.totalApuestas;
+  datos.columna = datos_.columna;
   datos.filas = Filas(txtCalculadoraPremios, txtCalculadoraEuros);
   datos.total = txtPremiosTOTAL->text();
   datos.porcentaje = txtPorcentajeTOTAL->text();
   GenerarFicheroBlocNotas(plataforma_, this, TextoInformePremios(datos, SeparadoresDelUsuario()),
-                          principal_.RutaInforme());
+                          datos_.rutaInforme);
 }
 
 void frmCalculadoraPremios::paintEvent(QPaintEvent* /*evento*/) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <vector>
+
+#include "ColumnaGanadora.h"
+#include "TablaApuestas.h"
 
 class QLineEdit;
 class QLabel;
@@ -12,7 +16,17 @@ namespace velarion {
 class Etiqueta;
 class FiltroTeclado;
 class Plataforma;
-class frmOrdalino;
+
+// What the calculator opens with: the last scrutiny's counts and the bets
+// file as the main window has them, and the amounts kept for the run.
+struct DatosCalculadora {
+  ContadorAciertos contador{};
+  std::int32_t totalApuestas = 0;
+  ColumnaGanadora columna = ColumnaSinResultado();
+  QString fichero;      // the bets file's name, as shown
+  QString rutaInforme;  // where the prize report is written
+  std::array<double, 6> premiosEuros{};  // per bet, 15 hits first
+};
 
 // The prize calculator: counts of the top categories from the last
 // scrutiny, amounts kept for the run, the total won and the percentage of the
@@ -21,12 +35,14 @@ class frmCalculadoraPremios : public QDialog {
   Q_OBJECT
 
  public:
-  frmCalculadoraPremios(frmOrdalino& principal, Plataforma& plataforma);
+  frmCalculadoraPremios(QWidget* propietario, Plataforma& plataforma, DatosCalculadora datos);
   ~frmCalculadoraPremios() override;
 
   void Form_Load();
-  double SumarPremios() const;
   void CalcularTotales();
+  // The amounts to keep once "Volver" closed the window; one that did not
+  // convert keeps the amount it opened with.
+  const std::array<double, 6>& PremiosEuros() const { return datos_.premiosEuros; }
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
@@ -36,8 +52,8 @@ class frmCalculadoraPremios : public QDialog {
   void cmdVolver_Click();
   void cmdVerInformePremios_Click();
 
-  frmOrdalino& principal_;
   Plataforma& plataforma_;
+  DatosCalculadora datos_;
   std::array<QLineEdit*, 6> txtCalculadoraPremios{};
   std::array<QLineEdit*, 6> txtCalculadoraEuros{};
   QLineEdit* txtPremiosTOTAL = nullptr;

@@ -17,13 +17,13 @@
 #include "DetalleApuesta.h"
 #include "Escritura.h"
 #include "Escrutinio.h"
+#include "FicherosJornada.h"
 #include "FicherosPrograma.h"
 #include "Formato.h"
 #include "Imagenes.h"
 #include "Informe.h"
-#include "JornadaXml.h"
-#include "Partidos.h"
 #include "Plataforma.h"
+#include "ResumenAciertos.h"
 #include "Rutas.h"
 #include "Textos.h"
 #include "frmCalculadoraPremios.h"
@@ -32,13 +32,13 @@ namespace velarion {
 
 namespace {
 
-constexpr ColorVB kUsado = 0x0080C0FF;
-constexpr ColorVB kNoUsado = kBlanco;
-constexpr ColorVB kSeleccionado = kGris;
-constexpr ColorVB kMarcaVerde = 0x0080FF80;
-constexpr ColorVB kMarcaRoja = 0x008080FF;
-constexpr ColorVB kEnlace = kBlanco;
-constexpr ColorVB kEnlaceResaltado = kGris;
+constexpr Color kUsado = 0x0080C0FF;
+constexpr Color kNoUsado = kBlanco;
+constexpr Color kSeleccionado = kGris;
+constexpr Color kMarcaVerde = 0x0080FF80;
+constexpr Color kMarcaRoja = 0x008080FF;
+constexpr Color kEnlace = kBlanco;
+constexpr Color kEnlaceResaltado = kGris;
 
 // The file name: the part of a path after its last separator.
 QString NombreDeFichero(const QString& ruta) {
@@ -71,7 +71,7 @@ frmOrdalino::frmOrdalino(QString directorioPrograma, Plataforma& plataforma, QWi
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(Px(7935), Px(6840));
-  PonerFondo(this, Color(kGris));
+  PonerFondo(this, ColorQt(kGris));
   CrearControles();
   ConectarEventos();
 }
@@ -105,10 +105,6 @@ void frmOrdalino::ConectarEventos() {
 }
 
 QString frmOrdalino::Ruta(const QString& nombre) const { return QDir(directorio_).filePath(nombre); }
-
-QString frmOrdalino::NombreDelFichero() const { return txtFichero->text(); }
-
-QString frmOrdalino::RutaInforme() const { return Ruta(kFicheroInforme); }
 
 // ---- Start-up and shut-down ----
 
@@ -152,16 +148,11 @@ void frmOrdalino::Arrancar() {
 
   const QString ultimo = Ruta(kFicheroUltimo);
   if (QFileInfo::exists(ultimo)) {
-    const std::optional<QByteArray> linea = LeerPrimeraLinea(ultimo);
-    if (!linea) {
+    const Resultado<QByteArray> linea = LeerPrimeraLinea(ultimo);
+    // The path as it was written, byte for byte: no trimming, no check. A
+    // failure is quiet: the window opens as at a first start.
+    if (!linea || !ImportarApuestas(TextoDesdeBytes(*linea))) {
       HabilitarControles();
-      return;
-    }
-    try {
-      // The path as it was written, byte for byte: no trimming, no check.
-      ImportarApuestas(TextoDesdeBytes(*linea));
-    } catch (const std::exception&) {
-      HabilitarControles();  // quietly: the window opens as at a first start
       return;
     }
   }
@@ -186,8 +177,9 @@ void frmOrdalino::Form_Unload() {
   if (GuardarColumnaGanadora()) {
     // Blanks only decide whether there is a path: a file name may begin or end
     // with one. The path goes back as the bytes it came as, not as shown.
+    // A failure here is as quiet as the rest of the shut-down.
     if (!rutaApuestas_.trimmed().isEmpty()) {
-      EscribirFichero(Ruta(kFicheroUltimo), BytesDesdeTexto(rutaApuestas_) + "\r\n");
+      static_cast<void>(EscribirFichero(Ruta(kFicheroUltimo), BytesDesdeTexto(rutaApuestas_) + "\r\n"));
     }
   }
   apuestas_.Vaciar();
@@ -229,24 +221,20 @@ void frmOrdalino::cmdAbrirFichero_Click() {
     // From here a close waits for the command to end.
     const Mientras importando(importando_);
     QCoreApplication::processEvents();  // shows the cleared counts before the busy state
-    try {
-      ImportarApuestas(NombreFichero);
+    if (const Esperado<void, FalloImportacion> hecha = ImportarApuestas(NombreFichero); hecha) {
       ActualizarMarcasColor();
-    } catch (const ErrorLectura& error) {
-      FalloDeImportacion(QString::fromUtf8(error.what()));
-    } catch (const ImportacionDetenida&) {
-      FalloDeImportacion({});
-    } catch (const std::exception& error) {
-      FalloDeImportacion(QString::fromUtf8(error.what()));
+    } else {
+      FalloDeImportacion(hecha.error());
     }
   }
   if (cierrePedido_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-// The import command's failure path: an empty description is a stop, which
-// shows no message.
-void frmOrdalino::FalloDeImportacion(const QString& descripcion) {
-  Avisar(IconoMensaje::Error, kErrorImportar + descripcion + QStringLiteral(")"));
+// The import command's failure path: a stop shows no message.
+void frmOrdalino::FalloDeImportacion(const FalloImportacion& fallo) {
+  if (!fallo.detenida) {
+    Avisar(IconoMensaje::Error, kErrorImportar + QString::fromStdString(fallo.descripcion) + QStringLiteral(")"));
+  }
   ReiniciarImportacion();
   apuestas_.Vaciar();
   HabilitarControles();
@@ -269,18 +257,18 @@ void frmOrdalino::MostrarFichero(const QString& ruta) {
   setWindowTitle(kTituloVentana + kTituloConFichero + txtFichero->text());
 }
 
-void frmOrdalino::ImportarApuestas(const QString& ruta) {
+Esperado<void, FalloImportacion> frmOrdalino::ImportarApuestas(const QString& ruta) {
   conteoAlDia_ = false;
   DeshabilitarControles();
   MostrarFichero(ruta);
 
-  ResultadoImportacion resultado;
+  Esperado<ResultadoImportacion, FalloImportacion> importada = Fallo{FalloImportacion{}};
   {
     const Mientras importando(importando_);
     // A repaint costs; the count shows about once a frame, always at 1,000.
     QElapsedTimer reloj;
     reloj.start();
-    resultado = velarion::ImportarApuestas(RutaDelSistema(ruta), apuestas_, [&](std::int32_t n) {
+    importada = velarion::ImportarApuestas(RutaDelSistema(ruta), apuestas_, [&](std::int32_t n) {
       if (n == 1000 || reloj.elapsed() >= 16) {
         lblApuImportadas->setText(QString::number(n));
         reloj.restart();
@@ -289,6 +277,8 @@ void frmOrdalino::ImportarApuestas(const QString& ruta) {
       return !cierrePedido_;
     });
   }
+  if (!importada) return Fallo{importada.error()};
+  const ResultadoImportacion& resultado = *importada;
   if (resultado.limiteAlcanzado) Avisar(IconoMensaje::Aviso, kLimiteApuestas);
 
   const std::int64_t n = apuestas_.TotalApuestas();
@@ -306,6 +296,7 @@ void frmOrdalino::ImportarApuestas(const QString& ruta) {
   } else if (n == 0) {
     Avisar(IconoMensaje::Aviso, kAvisoCeroApuestas);
   }
+  return {};
 }
 
 // ---- Base column summary ----
@@ -314,12 +305,12 @@ void frmOrdalino::MarcarSigno(int fila, Signo signo, bool usado) {
   static constexpr std::array<std::array<Etiqueta*, kPartidos> frmOrdalino::*, 3> kColumnas{
       &frmOrdalino::lblSigno1, &frmOrdalino::lblSignoX, &frmOrdalino::lblSigno2};
   signosUsados_[static_cast<std::size_t>(fila)][signo] = usado;
-  PonerColores((this->*kColumnas[signo])[static_cast<std::size_t>(fila)], Color(usado ? kUsado : kNoUsado),
-               Color(usado ? kNegro : kTextoAtenuado));
+  PonerColores((this->*kColumnas[signo])[static_cast<std::size_t>(fila)], ColorQt(usado ? kUsado : kNoUsado),
+               ColorQt(usado ? kNegro : kTextoAtenuado));
 }
 
 void frmOrdalino::MarcarGol(Etiqueta* gol, bool usado) {
-  PonerColores(gol, Color(usado ? kUsado : kNoUsado), Color(usado ? kNegro : kTextoAtenuado));
+  PonerColores(gol, ColorQt(usado ? kUsado : kNoUsado), ColorQt(usado ? kNegro : kTextoAtenuado));
 }
 
 void frmOrdalino::ReiniciarColumnaBase() {
@@ -407,9 +398,18 @@ void frmOrdalino::cmdCalculadoraPremios_Click() {
     ContarAciertos(apuestas_.tabla, ColumnaGanadora_, apuestas_.aciertos, ContadorAciertos_);
     conteoAlDia_ = true;
   }
-  frmCalculadoraPremios calculadora(*this, plataforma_);
+  frmCalculadoraPremios calculadora(this, plataforma_, DatosParaCalculadora());
   calculadora.Form_Load();
-  calculadora.exec();
+  if (calculadora.exec() == QDialog::Accepted) PremiosEuros = calculadora.PremiosEuros();
+}
+
+DatosCalculadora frmOrdalino::DatosParaCalculadora() const {
+  return {.contador = ContadorAciertos_,
+          .totalApuestas = TotalApuestas(),
+          .columna = ColumnaGanadora_,
+          .fichero = txtFichero->text(),
+          .rutaInforme = Ruta(kFicheroInforme),
+          .premiosEuros = PremiosEuros};
 }
 
 // ---- Winning column ----
@@ -419,7 +419,7 @@ void frmOrdalino::PonerResultado(int fila, std::uint8_t signo) {
   const std::array<Etiqueta*, 3> etiquetas{lblResultado1[i], lblResultadoX[i], lblResultado2[i]};
   for (std::size_t s = 0; s < 3; ++s) {
     const bool seleccionada = s == signo;
-    PonerColores(etiquetas[s], Color(seleccionada ? kSeleccionado : kBlanco), Color(seleccionada ? kNegro : kGris));
+    PonerColores(etiquetas[s], ColorQt(seleccionada ? kSeleccionado : kBlanco), ColorQt(seleccionada ? kNegro : kGris));
   }
   ColumnaGanadora_[i] = signo <= kSigno2 ? signo : kSinResultado;
   conteoAlDia_ = false;
@@ -459,7 +459,7 @@ void frmOrdalino::ActualizarMarcasColor() {
       lblColor[i]->hide();
       continue;
     }
-    PonerFondo(lblColor[i], Color(signosUsados_[i][signo] ? kMarcaVerde : kMarcaRoja));
+    PonerFondo(lblColor[i], ColorQt(signosUsados_[i][signo] ? kMarcaVerde : kMarcaRoja));
     lblColor[i]->show();
   }
 }
@@ -472,7 +472,7 @@ void frmOrdalino::LeerColumnaGanadora() {
   ficheroColumna_ = nombre;  // written back over the same file
 
   // Only the first 16 characters of the first line count.
-  const std::optional<QByteArray> principio = LeerPrincipio(Ruta(nombre), 64);
+  const Resultado<QByteArray> principio = LeerPrincipio(Ruta(nombre), 64);
   if (!principio) return;
   const std::optional<ColumnaGanadora> columna =
       LeerLineaColumnaGanadora(std::string_view(principio->constData(), static_cast<std::size_t>(principio->size())));
@@ -481,7 +481,7 @@ void frmOrdalino::LeerColumnaGanadora() {
   for (int m = 0; m < kPartidos; ++m) PonerResultado(m, (*columna)[static_cast<std::size_t>(m)]);
   for (std::size_t fila = 0; fila < 2; ++fila) {
     for (Etiqueta* gol : {lblSignoGOLES0[fila], lblSignoGOLES1[fila], lblSignoGOLES2[fila], lblSignoGOLESM[fila]}) {
-      PonerColores(gol, Color(kBlanco), Color(kTextoAtenuado));
+      PonerColores(gol, ColorQt(kBlanco), ColorQt(kTextoAtenuado));
     }
   }
   ColumnaGanadora_[kEntradaPleno] = (*columna)[kEntradaPleno];
@@ -491,63 +491,41 @@ void frmOrdalino::LeerColumnaGanadora() {
 
 bool frmOrdalino::GuardarColumnaGanadora() {
   const QString nombre = ficheroColumna_.isEmpty() ? kFicheroColumna : ficheroColumna_;
-  return EscribirFichero(Ruta(nombre), QByteArray::fromStdString(EscribirLineaColumnaGanadora(ColumnaGanadora_)));
+  return static_cast<bool>(
+      EscribirFichero(Ruta(nombre), QByteArray::fromStdString(EscribirLineaColumnaGanadora(ColumnaGanadora_))));
 }
 
 // ---- Matchday fixtures ----
 
-namespace {
-
-// Fixtures files are a few kilobytes; nothing past this is read, and a jornada
-// XML file larger than this is refused.
-constexpr qint64 kMaximoFixtures = 1 << 20;
-
-}  // namespace
-
 bool frmOrdalino::CargarFicheroPartidos(const QString& nombre) {
-  // Copied from another system, the file may come in other letter case.
-  const QString encontrado = BuscarFichero(directorio_, nombre);
-  if (encontrado.isEmpty()) return false;
-  const std::optional<QByteArray> contenido = LeerPrincipio(Ruta(encontrado), kMaximoFixtures);
-  if (!contenido) return false;
-  const LecturaPartidos lectura = LeerFicheroPartidos(*contenido);
+  const LecturaPartidos lectura = CargarPartidos(directorio_, nombre);
   if (lectura.jornada) cboJornada->setCurrentIndex(*lectura.jornada);
-  for (qsizetype k = 0; k < lectura.filas.size(); ++k)
-    MostrarTexto(txtPartido[static_cast<std::size_t>(k)], lectura.filas[k]);
+  MostrarFilas(lectura.filas);
   if (!lectura.completo) return false;
   cboJornada->setEnabled(false);  // until the program ends
   return true;
+}
+
+void frmOrdalino::MostrarFilas(const QStringList& filas) {
+  for (qsizetype k = 0; k < filas.size(); ++k) MostrarTexto(txtPartido[static_cast<std::size_t>(k)], filas[k]);
 }
 
 void frmOrdalino::cboJornada_Click() {
   if (Cargando) return;
   if (cboJornada->currentIndex() <= 0) return;
   const QString jornada = cboJornada->currentText();
-  if (!CargarJornadaTexto(jornada)) CargarJornadaXml(jornada);
-}
-
-// Fills the rows of the complete pairs as it reads them; false when the text
-// file is missing or ends early.
-bool frmOrdalino::CargarJornadaTexto(const QString& jornada) {
-  const QString encontrado = BuscarFichero(directorio_, QStringLiteral("jornada") + jornada + QStringLiteral(".txt"));
-  if (encontrado.isEmpty()) return false;
-  const std::optional<QByteArray> contenido = LeerPrincipio(Ruta(encontrado), kMaximoFixtures);
-  if (!contenido) return false;
-  const LecturaJornadaTexto lectura = LeerJornadaTexto(*contenido);
-  for (qsizetype k = 0; k < lectura.filas.size(); ++k)
-    MostrarTexto(txtPartido[static_cast<std::size_t>(k)], lectura.filas[k]);
-  return lectura.completo;
+  // The text file's rows as far as it goes, then the XML file when it fell short.
+  const LecturaJornadaTexto texto = CargarJornadaTexto(directorio_, jornada);
+  MostrarFilas(texto.filas);
+  if (!texto.completo) CargarJornadaXml(jornada);
 }
 
 void frmOrdalino::CargarJornadaXml(const QString& jornada) {
-  const QString encontrado = BuscarFichero(directorio_, QStringLiteral("jornada") + jornada + QStringLiteral(".xml"));
-  std::optional<QByteArray> contenido;
-  if (!encontrado.isEmpty()) contenido = LeerPrincipio(Ruta(encontrado), kMaximoFixtures + 1);
-  const LecturaJornadaXml lectura = contenido && contenido->size() <= kMaximoFixtures
-                                        ? LeerJornadaXml(*contenido)
-                                        : LecturaJornadaXml{};  // missing, unreadable or too large
+  const LecturaJornadaXml lectura = velarion::CargarJornadaXml(directorio_, jornada);
   switch (lectura.estado) {
-    case LecturaJornadaXml::Estado::Malformado: Avisar(IconoMensaje::Error, ErrorJornada(jornada)); return;
+    case LecturaJornadaXml::Estado::Malformado:
+      Avisar(IconoMensaje::Error, ErrorJornada(jornada));
+      return;
     case LecturaJornadaXml::Estado::Erroneo:
       Avisar(IconoMensaje::Error, ErrorJornada(jornada));
       for (QLineEdit* fila : txtPartido) fila->clear();
@@ -563,11 +541,11 @@ void frmOrdalino::CargarJornadaXml(const QString& jornada) {
 // ---- Links bar ----
 
 void frmOrdalino::ResaltarEnlace(Etiqueta* resaltado, Etiqueta* normal) {
-  PonerTexto(resaltado, Color(kEnlaceResaltado));
+  PonerTexto(resaltado, ColorQt(kEnlaceResaltado));
   QFont subrayada = resaltado->font();
   subrayada.setUnderline(true);
   resaltado->setFont(subrayada);
-  PonerTexto(normal, Color(kEnlace));
+  PonerTexto(normal, ColorQt(kEnlace));
   QFont llana = normal->font();
   llana.setUnderline(false);
   normal->setFont(llana);

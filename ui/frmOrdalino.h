@@ -7,6 +7,7 @@
 #include "ColumnaGanadora.h"
 #include "ImportarApuestas.h"
 #include "Plataforma.h"
+#include "frmCalculadoraPremios.h"
 #include "modCommonDialog.h"
 
 class QCheckBox;
@@ -50,9 +51,9 @@ class frmOrdalino : public QWidget {
   // Reads a fixed fixtures file of the program's directory; true when read whole.
   bool CargarFicheroPartidos(const QString& nombre);
   // Imports a bets file into the window's state; `ruta` holds the system's
-  // bytes of the path as Rutas.h keeps them. It handles no failure
-  // itself: ErrorLectura and ImportacionDetenida reach its caller.
-  void ImportarApuestas(const QString& ruta);
+  // bytes of the path as Rutas.h keeps them. It handles no failure itself:
+  // the caller's failure path gets it.
+  Esperado<void, FalloImportacion> ImportarApuestas(const QString& ruta);
 
   const ApuestasCargadas& Apuestas() const { return apuestas_; }
   std::int32_t TotalApuestas() const { return apuestas_.TotalApuestas(); }
@@ -66,9 +67,8 @@ class frmOrdalino : public QWidget {
   // The prize per bet of each category, 15 hits first; kept for the run.
   std::array<double, 6> PremiosEuros{};
 
-  // The bets file's name as shown, and where reports are written.
-  QString NombreDelFichero() const;
-  QString RutaInforme() const;
+  // What the prize calculator opens with, as things stand.
+  DatosCalculadora DatosParaCalculadora() const;
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -88,8 +88,8 @@ class frmOrdalino : public QWidget {
   void cmdVerDetalle_Click(int k);
   void cmdVerenBlocdeNotas_Click();
   void cmdCalculadoraPremios_Click();
-  bool CargarJornadaTexto(const QString& jornada);
   void CargarJornadaXml(const QString& jornada);
+  void MostrarFilas(const QStringList& filas);
   void chkComprobacionAciertos_Click();
   void lblVelarion_MouseMove();
   void lblDespacho_MouseMove();
@@ -103,7 +103,7 @@ class frmOrdalino : public QWidget {
   void MostrarFichero(const QString& ruta);
   void ResaltarEnlace(Etiqueta* resaltado, Etiqueta* normal);
   bool AutoComprobacion() const;
-  void FalloDeImportacion(const QString& descripcion);
+  void FalloDeImportacion(const FalloImportacion& fallo);
   QString Ruta(const QString& nombre) const;
 
   QString directorio_;

@@ -15,14 +15,14 @@ namespace velarion {
 
 namespace {
 
-constexpr FuenteVB kArial975N{"Arial", 9.75, true};
-constexpr FuenteVB kArial12N{"Arial", 12, true};
-constexpr FuenteVB kArial1575{"Arial", 15.75, false};
-constexpr FuenteVB kMsSerif675N{"MS Serif", 6.75, true};
+constexpr Fuente kArial975N{"Arial", 9.75, true};
+constexpr Fuente kArial12N{"Arial", 12, true};
+constexpr Fuente kArial1575{"Arial", 15.75, false};
+constexpr Fuente kMsSerif675N{"MS Serif", 6.75, true};
 
-constexpr ColorVB kGrisArea = 0x00808080;
-constexpr ColorVB kAzulOscuro = 0x00400000;
-constexpr ColorVB kMarino = 0x00800000;
+constexpr Color kGrisArea = 0x00808080;
+constexpr Color kAzulOscuro = 0x00400000;
+constexpr Color kMarino = 0x00800000;
 
 // Row i of the matches area, match i + 1, has its top at 480 + 240 i.
 constexpr int FilaPartido(int i) { return 480 + 240 * i; }
@@ -236,7 +236,7 @@ std::vector<Control> DisenoCombinacion() {
                      .titulo = QStringLiteral("Partido%1").arg(i + 1)});
   }
   for (int i = 0; i < kPartidos; ++i) {
-    const auto Signo = [&](const char* nombre, int x, const char* titulo, ColorVB fondo) {
+    const auto Signo = [&](const char* nombre, int x, const char* titulo, Color fondo) {
       return Control{.nombre = Miembro(nombre, i),
                      .clase = Clase::Etiqueta,
                      .x = x,
@@ -249,7 +249,7 @@ std::vector<Control> DisenoCombinacion() {
                      .titulo = QString::fromLatin1(titulo),
                      .opciones = kBorde | kCentrado};
     };
-    const ColorVB primeraBlanca = i == 0 ? kBlanco : kFondoVentana;
+    const Color primeraBlanca = i == 0 ? kBlanco : kFondoVentana;
     filas.push_back(Signo("lblSigno1", 2640, "1", primeraBlanca));
     filas.push_back(Signo("lblSignoX", 2880, "X", primeraBlanca));
     filas.push_back(Signo("lblSigno2", 3120, "2", kFondoVentana));
@@ -301,7 +301,7 @@ std::vector<Control> DisenoPlenoGoles() {
 }
 
 // Colours of the hit lines, 0 to 15.
-std::pair<ColorVB, ColorVB> ColoresLinea(int k) {
+std::pair<Color, Color> ColoresLinea(int k) {
   switch (k) {
     case 15: return {kGris, kMarino};
     case 14: return {kFondoVentana, 0x00C00000};
@@ -401,7 +401,7 @@ std::vector<Control> DisenoVentana() {
 struct DisenoArea {
   const char* nombre;
   int x, y, ancho, alto;
-  ColorVB fondo;
+  Color fondo;
   bool textura;
 };
 
@@ -424,7 +424,7 @@ void frmOrdalino::CrearControles() {
     auto* area = new Area(this, true);
     area->setObjectName(QString::fromLatin1(d.nombre));
     area->setGeometry(Px(d.x), Px(d.y), Px(d.ancho), Px(d.alto));
-    PonerFondo(area, Color(d.fondo));
+    PonerFondo(area, ColorQt(d.fondo));
     if (d.textura) area->PonerImagen(Imagen(QStringLiteral("textura.png")));
     return area;
   };

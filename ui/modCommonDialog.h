@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QWidget;
+class QObject;
 
 namespace velarion {
 
@@ -14,7 +14,7 @@ class modCommonDialog {
  public:
   explicit modCommonDialog(Plataforma& plataforma) : plataforma_(plataforma) {}
 
-  QWidget* DialogoPropietario = nullptr;
+  QObject* DialogoPropietario = nullptr;
   // Descriptions and patterns alternately, each followed by "|".
   QString DialogoFiltro;
   QString DialogoTitulo;

@@ -38,14 +38,12 @@ class Cli : public ::testing::Test {
     return f.fileName();
   }
   int Correr(QStringList argumentos) {
-    salida_.clear();
-    errores_.clear();
-    QTextStream salida(&salida_);
-    QTextStream errores(&errores_);
+    SalidaMemoria salida;
+    SalidaMemoria errores;
     argumentos.prepend("velarion-escrutinio");
     const int estado = Escrutar(argumentos, salida, errores);
-    salida.flush();
-    errores.flush();
+    salida_ = salida.Texto();
+    errores_ = errores.Texto();
     return estado;
   }
   QTemporaryDir dir_;

@@ -2,6 +2,8 @@
 
 #include "DetalleApuesta.h"
 
+#include "Tablas.h"
+
 namespace velarion {
 namespace {
 
@@ -11,15 +13,7 @@ NombresPartidos Nombres() {
   return nombres;
 }
 
-TablaApuestas Tabla(const std::vector<std::pair<std::string, CodigoPleno>>& apuestas) {
-  std::vector<TablaApuestas::Apuesta> empaquetadas;
-  for (const auto& [signos, pleno] : apuestas) {
-    std::array<Signo, kPartidos> s{};
-    for (std::size_t m = 0; m < kPartidos; ++m) s[m] = LeerSigno(signos[m]);
-    empaquetadas.push_back(TablaApuestas::Empaquetar(s, pleno));
-  }
-  return TablaApuestas(std::span<const TablaApuestas::Apuesta>(empaquetadas));
-}
+const auto Tabla = pruebas::TablaDe;
 
 TEST(DetalleApuesta, ElEjemploConFallosDeSignoYDePleno) {
   const TablaApuestas tabla = Tabla({{"11111111111111", 9}});

@@ -5,18 +5,12 @@
 #include "Escrutinio.h"
 #include "Referencia.h"
 
+#include "Tablas.h"
+
 namespace velarion {
 namespace {
 
-TablaApuestas Tabla(const std::vector<std::pair<std::string, CodigoPleno>>& apuestas) {
-  std::vector<TablaApuestas::Apuesta> empaquetadas;
-  for (const auto& [signos, pleno] : apuestas) {
-    std::array<Signo, kPartidos> s{};
-    for (std::size_t m = 0; m < kPartidos; ++m) s[m] = LeerSigno(signos[m]);
-    empaquetadas.push_back(TablaApuestas::Empaquetar(s, pleno));
-  }
-  return TablaApuestas(std::span<const TablaApuestas::Apuesta>(empaquetadas));
-}
+const auto Tabla = pruebas::TablaDe;
 
 ColumnaGanadora Columna(const std::string& signos, std::uint8_t pleno) {
   ColumnaGanadora c = ColumnaSinResultado();

@@ -54,10 +54,11 @@ TEST_P(ImportarCasos, LeeLasApuestasDelFichero) {
   DirectorioTemporal dir;
   const auto ruta = dir.Escribir("apuestas.txt", caso.contenido);
   ApuestasCargadas cargadas;
-  const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {});
+  const auto r = ImportarApuestas(ruta, cargadas, {});
+  ASSERT_TRUE(r) << r.error().descripcion;
   EXPECT_EQ(Lineas(cargadas.tabla), caso.apuestas);
-  EXPECT_EQ(r.caracteresInvalidos, caso.invalidos);
-  EXPECT_FALSE(r.limiteAlcanzado);
+  EXPECT_EQ(r->caracteresInvalidos, caso.invalidos);
+  EXPECT_FALSE(r->limiteAlcanzado);
   EXPECT_EQ(cargadas.aciertos, AciertosApuesta(caso.apuestas.size(), 0));
 }
 
@@ -101,7 +102,7 @@ TEST(ImportarApuestas, CuentaLosSignosYLosPlenos) {
   DirectorioTemporal dir;
   const auto ruta = dir.Escribir("a.txt", "1X2 111111111101\r\n2X2X11111111112M\r\n");
   ApuestasCargadas cargadas;
-  ImportarApuestas(ruta, cargadas, {});
+  ASSERT_TRUE(ImportarApuestas(ruta, cargadas, {}));
   EXPECT_EQ(cargadas.conteoSignos[0], (std::array<std::int32_t, 3>{1, 0, 1}));
   EXPECT_EQ(cargadas.conteoSignos[1], (std::array<std::int32_t, 3>{0, 2, 0}));
   EXPECT_EQ(cargadas.conteoSignos[3], (std::array<std::int32_t, 3>{1, 1, 0}));  // the blank counts as "1"
@@ -184,11 +185,12 @@ TEST(ImportarApuestas, CoincideConLaReferenciaEnFicherosAlAzar) {
       SCOPED_TRACE(testing::Message() << "fichero " << fichero << ", bloque " << opciones.bloque << ", dos hilos "
                                       << opciones.enDosHilos);
       ApuestasCargadas cargadas;
-      const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {}, opciones);
+      const auto r = ImportarApuestas(ruta, cargadas, {}, opciones);
+      ASSERT_TRUE(r) << r.error().descripcion;
       ASSERT_EQ(Lineas(cargadas.tabla), Lineas(esperado));
       EXPECT_EQ(cargadas.conteoSignos, esperado.conteo);
       EXPECT_EQ(cargadas.plenosUsados, esperado.plenos);
-      EXPECT_EQ(r.caracteresInvalidos, esperado.invalidos);
+      EXPECT_EQ(r->caracteresInvalidos, esperado.invalidos);
     }
   }
 }
@@ -200,10 +202,10 @@ TEST(ImportarApuestas, AvisaDelProgresoCadaMilApuestas) {
   const auto ruta = dir.Escribir("a.txt", contenido);
   std::vector<std::int32_t> avisos;
   ApuestasCargadas cargadas;
-  ImportarApuestas(ruta, cargadas, [&](std::int32_t n) {
+  ASSERT_TRUE(ImportarApuestas(ruta, cargadas, [&](std::int32_t n) {
     avisos.push_back(n);
     return true;
-  });
+  }));
   EXPECT_EQ(avisos, (std::vector<std::int32_t>{1000, 2000}));
   EXPECT_EQ(cargadas.TotalApuestas(), 2500);
 }
@@ -214,9 +216,11 @@ TEST(ImportarApuestas, DetenerNoDejaApuestasCargadas) {
   DirectorioTemporal dir;
   const auto ruta = dir.Escribir("a.txt", contenido);
   ApuestasCargadas cargadas;
-  ImportarApuestas(dir.Escribir("previo.txt", "11111111111111\r\n"), cargadas, {});
+  ASSERT_TRUE(ImportarApuestas(dir.Escribir("previo.txt", "11111111111111\r\n"), cargadas, {}));
   ASSERT_EQ(cargadas.TotalApuestas(), 1);
-  EXPECT_THROW(ImportarApuestas(ruta, cargadas, [](std::int32_t n) { return n < 2000; }), ImportacionDetenida);
+  const auto r = ImportarApuestas(ruta, cargadas, [](std::int32_t n) { return n < 2000; });
+  ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().detenida);
   EXPECT_EQ(cargadas.TotalApuestas(), 0);
   EXPECT_TRUE(cargadas.aciertos.empty());
   EXPECT_EQ(cargadas.conteoSignos, ConteoSignos{});
@@ -240,13 +244,11 @@ TEST(ImportarApuestas, LosFallosLlevanLaDescripcionDelSistemaYNoDejanApuestas) {
   for (const Fallo& fallo : fallos) {
     SCOPED_TRACE(fallo.ruta.string());
     ApuestasCargadas cargadas;
-    ImportarApuestas(dir.Escribir("previo.txt", "11111111111111\r\n"), cargadas, {});
-    try {
-      ImportarApuestas(fallo.ruta, cargadas, {});
-      ADD_FAILURE() << "la importación no falló";
-    } catch (const ErrorLectura& e) {
-      EXPECT_EQ(std::string(e.what()), fallo.descripcion);
-    }
+    ASSERT_TRUE(ImportarApuestas(dir.Escribir("previo.txt", "11111111111111\r\n"), cargadas, {}));
+    const auto r = ImportarApuestas(fallo.ruta, cargadas, {});
+    ASSERT_FALSE(r) << "la importación no falló";
+    EXPECT_EQ(r.error().descripcion, fallo.descripcion);
+    EXPECT_FALSE(r.error().detenida);
     EXPECT_EQ(cargadas.TotalApuestas(), 0);
     EXPECT_TRUE(cargadas.aciertos.empty());
   }
@@ -258,7 +260,7 @@ TEST(ImportarApuestas, UnaLineaEnormeSinFinSoloCuentaSusPrimeros16Caracteres) {
   contenido += "\n22222222222222";
   DirectorioTemporal dir;
   ApuestasCargadas cargadas;
-  ImportarApuestas(dir.Escribir("a.txt", contenido), cargadas, {});
+  ASSERT_TRUE(ImportarApuestas(dir.Escribir("a.txt", contenido), cargadas, {}));
   EXPECT_EQ(Lineas(cargadas.tabla), (std::vector<std::string>{"1X21X21X21X21X 1-M", "22222222222222 0-0"}));
 }
 
@@ -297,8 +299,9 @@ TEST(ImportarApuestas, ElLimiteDe4782969Apuestas) {
     SCOPED_TRACE(testing::Message() << "sobra " << sobra << ", dos hilos " << enDosHilos);
     if (sobra && !enDosHilos) std::ofstream(ruta, std::ios::binary | std::ios::app) << "XXXXXXXXXXXXXXXX\r\n";
     ApuestasCargadas cargadas;
-    const ResultadoImportacion r = ImportarApuestas(ruta, cargadas, {}, {.enDosHilos = enDosHilos});
-    EXPECT_TRUE(r.limiteAlcanzado);
+    const auto r = ImportarApuestas(ruta, cargadas, {}, {.enDosHilos = enDosHilos});
+    ASSERT_TRUE(r) << r.error().descripcion;
+    EXPECT_TRUE(r->limiteAlcanzado);
     ASSERT_EQ(cargadas.TotalApuestas(), kMaxApuestas);
     EXPECT_EQ(cargadas.aciertos.size(), static_cast<std::size_t>(kMaxApuestas));
     EXPECT_EQ(cargadas.tabla.SignoDe(kMaxApuestas - 1, 0), kSigno2);
@@ -322,17 +325,14 @@ TEST(ImportarApuestas, UnFicheroAcortadoMientrasSeLeeFalla) {
   for (int i = 0; i < 20000; ++i) contenido += "1X21X21X21X21X12\r\n";
   const auto ruta = dir.Escribir("a.txt", contenido);
   ApuestasCargadas cargadas;
-  try {
-    ImportarApuestas(ruta, cargadas,
-                     [&](std::int32_t n) {
-                       if (n == 1000) std::filesystem::resize_file(ruta, 18 * 5000);
-                       return true;
-                     },
-                     {.bloque = 4096});
-    ADD_FAILURE() << "la importación no falló";
-  } catch (const ErrorLectura& e) {
-    EXPECT_EQ(std::string(e.what()), "el fichero se ha acortado mientras se leía");
-  }
+  const auto r = ImportarApuestas(ruta, cargadas,
+                                  [&](std::int32_t n) {
+                                    if (n == 1000) std::filesystem::resize_file(ruta, std::uintmax_t{18} * 5000);
+                                    return true;
+                                  },
+                                  {.bloque = 4096});
+  ASSERT_FALSE(r) << "la importación no falló";
+  EXPECT_EQ(r.error().descripcion, "el fichero se ha acortado mientras se leía");
   EXPECT_EQ(cargadas.TotalApuestas(), 0);
 }
 
@@ -344,12 +344,12 @@ TEST(ImportarApuestas, UnFicheroBorradoMientrasSeLeeSeLeeEntero) {
   for (int i = 0; i < 20000; ++i) contenido += "1X21X21X21X21X12\r\n";
   const auto ruta = dir.Escribir("a.txt", contenido);
   ApuestasCargadas cargadas;
-  ImportarApuestas(ruta, cargadas,
-                   [&](std::int32_t n) {
-                     if (n == 1000) std::filesystem::remove(ruta);
-                     return true;
-                   },
-                   {.bloque = 4096});
+  ASSERT_TRUE(ImportarApuestas(ruta, cargadas,
+                               [&](std::int32_t n) {
+                                 if (n == 1000) std::filesystem::remove(ruta);
+                                 return true;
+                               },
+                               {.bloque = 4096}));
   EXPECT_EQ(cargadas.TotalApuestas(), 20000);
 }
 

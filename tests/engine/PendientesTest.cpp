@@ -80,7 +80,7 @@ TEST(Pendientes, CoincideConRecontarCadaDesenlace) {
       const std::array<double, 6>* i = conImportes ? &importes : nullptr;
       const std::vector<Esperado> esperado = Recontar(tabla, columna, i);
       const int mostrar = static_cast<int>(esperado.size()) + 3;  // all of them
-      const std::vector<DesenlacePendiente> hechos = EscrutarPendientes(tabla, columna, i, mostrar);
+      const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, i, mostrar);
       ASSERT_EQ(hechos.size(), esperado.size());
       for (std::size_t r = 0; r < hechos.size(); ++r) {
         ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
@@ -88,7 +88,7 @@ TEST(Pendientes, CoincideConRecontarCadaDesenlace) {
         ASSERT_EQ(hechos[r].euros, esperado[r].euros) << "puesto " << r;
       }
       // The best few are the same when fewer are asked for.
-      const std::vector<DesenlacePendiente> pocos = EscrutarPendientes(tabla, columna, i, 3);
+      const DesenlacesPendientes pocos = EscrutarPendientes(tabla, columna, i, 3);
       ASSERT_EQ(pocos.size(), std::min<std::size_t>(3, esperado.size()));
       for (std::size_t r = 0; r < pocos.size(); ++r) EXPECT_EQ(pocos[r].columna, esperado[r].columna);
     }
@@ -102,7 +102,7 @@ TEST(Pendientes, LosCatorcePartidosPendientes) {
   columna[kEntradaPleno] = 2;
   const std::vector<Esperado> esperado = Recontar(tabla, columna, nullptr);
   ASSERT_EQ(esperado.size(), 4782969u);
-  const std::vector<DesenlacePendiente> hechos = EscrutarPendientes(tabla, columna, nullptr, 25);
+  const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, nullptr, 25);
   ASSERT_EQ(hechos.size(), 25u);
   for (std::size_t r = 0; r < hechos.size(); ++r) {
     EXPECT_EQ(hechos[r].columna, esperado[r].columna) << r;
@@ -125,8 +125,7 @@ TEST(Pendientes, DiezODocePendientesCadaDesenlace) {
     for (int m = 0; m < kPartidos - caso.pendientes; ++m) columna[3 * static_cast<std::size_t>(m) + 1] = 0;
     columna[kEntradaPleno] = caso.plenoPendiente ? kSinResultado : 3;
     const std::vector<Esperado> esperado = Recontar(tabla, columna, nullptr);
-    const std::vector<DesenlacePendiente> hechos =
-        EscrutarPendientes(tabla, columna, nullptr, static_cast<int>(esperado.size()));
+    const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, nullptr, static_cast<int>(esperado.size()));
     ASSERT_EQ(hechos.size(), esperado.size());
     for (std::size_t r = 0; r < hechos.size(); ++r) {
       ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
@@ -139,7 +138,7 @@ TEST(Pendientes, SinNadaPendienteUnSoloDesenlace) {
   std::mt19937 azar(3);
   const TablaApuestas tabla = TablaAlAzar(azar, 50);
   const ColumnaGanadora columna{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  const std::vector<DesenlacePendiente> hechos = EscrutarPendientes(tabla, columna, nullptr, 10);
+  const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, nullptr, 10);
   ASSERT_EQ(hechos.size(), 1u);
   EXPECT_EQ(hechos[0].columna, columna);
   EXPECT_TRUE(EscrutarPendientes(tabla, columna, nullptr, 0).empty());

@@ -161,7 +161,7 @@ TEST(FiltrarTecla, Tabla) {
 TEST(FiltrarTecla, OchoCifrasDanUnaFecha) {
   Caja caja("", 0);
   for (const char c : QByteArray("25122015")) {
-    auto codigo = static_cast<std::int16_t>(c);
+    auto codigo = static_cast<std::int16_t>(static_cast<unsigned char>(c));
     EXPECT_EQ(FiltrarTecla(caja, codigo, 6), 0);
     if (codigo != 0) caja.PonerTexto(caja.Texto() + QChar(codigo));  // the box enters what passed
   }

@@ -53,7 +53,7 @@ TEST_F(Arranque, ElUltimoFicheroSeVuelveAImportar) {
   EXPECT_EQ(E("Label1", 1)->text(), "De  1 : 1500");
   EXPECT_FALSE(E("lblColor", 0)->isHidden());
   EXPECT_EQ(ColorFondo(E("lblColor", 0)), QColor(128, 255, 128));
-  EXPECT_EQ(ColorFondo(E("lblSigno1", 0)), Color(0x0080C0FF));
+  EXPECT_EQ(ColorFondo(E("lblSigno1", 0)), ColorQt(0x0080C0FF));
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
 }
 
@@ -190,7 +190,7 @@ class SenalAlArrancar : public Arranque {
 TEST_F(SenalAlArrancar, DuranteLaImportacion) {
   const QString ruta = Escribir("apuestas.txt", Repetir("1X21X21X21X21X12\r\n", 50000));
   Escribir("FICHEROS.TXT", QFile::encodeName(ruta) + "\r\n");
-  QTimer::singleShot(0, [] { std::raise(SIGTERM); });  // at the import's first yield
+  QTimer::singleShot(0, [] { static_cast<void>(std::raise(SIGTERM)); });  // at the import's first yield
   ArrancarVigilado();
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());  // the failure path of a stop: no message
   CerradaUnaVez(QFile::encodeName(ruta) + "\r\n");
@@ -201,7 +201,7 @@ TEST_F(SenalAlArrancar, ConUnaCajaAbierta) {
   const QString ruta = Escribir("apuestas.txt", "1X21X21X21X21X12\r\n1A21X21X21X21X12\r\n");
   Escribir("FICHEROS.TXT", QFile::encodeName(ruta) + "\r\n");
   plataforma_.alMostrarMensaje = [this](const PlataformaGrabadora::MensajeVisto&) {
-    std::raise(SIGHUP);
+    static_cast<void>(std::raise(SIGHUP));
     Esperar([this] { return plataforma_.mensajesCerrados > 0; });
   };
   ArrancarVigilado();
@@ -213,7 +213,7 @@ TEST_F(SenalAlArrancar, ConUnaCajaAbierta) {
 TEST_F(SenalAlArrancar, DespuesDelArranqueCierraComoLaCajaDeCierre) {
   ArrancarVigilado();
   EXPECT_FALSE(V().Descargada());
-  std::raise(SIGINT);
+  static_cast<void>(std::raise(SIGINT));
   Esperar([this] { return V().Descargada(); });
   EXPECT_TRUE(V().Descargada());
   EXPECT_TRUE(Existe("Velarion_CG.txt"));

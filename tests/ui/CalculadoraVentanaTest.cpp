@@ -26,9 +26,24 @@ class EnCalculadora : public Ventana {
     Ganadora("1X21X21X21X21X");
   }
   std::unique_ptr<frmCalculadoraPremios> AbrirCalculadora() {
-    auto calculadora = std::make_unique<frmCalculadoraPremios>(V(), plataforma_);
+    auto calculadora = std::make_unique<frmCalculadoraPremios>(&V(), plataforma_, V().DatosParaCalculadora());
     calculadora->Form_Load();
     return calculadora;
+  }
+  // The calculator as the "Premios" command opens it, modal; `usar` works
+  // it while it is open. False when it did not open.
+  bool PorElBoton(const std::function<void(frmCalculadoraPremios&)>& usar) {
+    V().show();
+    bool abierta = false;
+    QTimer::singleShot(0, [&] {
+      auto* c = qobject_cast<frmCalculadoraPremios*>(QApplication::activeModalWidget());
+      if (c == nullptr) return;
+      abierta = true;
+      usar(*c);
+      if (c->isVisible()) QTest::mouseClick(c->findChild<QPushButton*>("cmdVolver"), Qt::LeftButton);
+    });
+    Clic(C<QPushButton>("cmdCalculadoraPremios"));
+    return abierta;
   }
   static QLineEdit* Caja(QWidget& w, const char* nombre, int k = -1) {
     return w.findChild<QLineEdit*>(k < 0 ? QString(nombre) : QStringLiteral("%1(%2)").arg(nombre).arg(k));
@@ -189,15 +204,16 @@ TEST_F(EnCalculadora, CajasVaciasORotas) {
 
 TEST_F(EnCalculadora, VolverGuardaLosImportesQueConviertenYReabrir) {
   ConApuestas(1000, 1);
-  {
-    auto c = AbrirCalculadora();
-    Caja(*c, "txtCalculadoraEuros", 1)->setText("1500");
-    Caja(*c, "txtCalculadoraEuros", 2)->setText("12,345");
-    Caja(*c, "txtCalculadoraEuros", 3)->setText("no");
-    Caja(*c, "txtCalculadoraPremios", 1)->setText("99");
-    QTest::mouseClick(c->findChild<QPushButton*>("cmdVolver"), Qt::LeftButton);
-    EXPECT_EQ(c->result(), QDialog::Accepted);
-  }
+  bool cerrada = false;
+  EXPECT_TRUE(PorElBoton([&](frmCalculadoraPremios& c) {
+    Caja(c, "txtCalculadoraEuros", 1)->setText("1500");
+    Caja(c, "txtCalculadoraEuros", 2)->setText("12,345");
+    Caja(c, "txtCalculadoraEuros", 3)->setText("no");
+    Caja(c, "txtCalculadoraPremios", 1)->setText("99");
+    QTest::mouseClick(c.findChild<QPushButton*>("cmdVolver"), Qt::LeftButton);
+    cerrada = c.result() == QDialog::Accepted;
+  }));
+  EXPECT_TRUE(cerrada);
   EXPECT_EQ(V().PremiosEuros[1], 1500);
   EXPECT_DOUBLE_EQ(V().PremiosEuros[2], 12.345);
   EXPECT_EQ(V().PremiosEuros[3], 0);
@@ -209,41 +225,28 @@ TEST_F(EnCalculadora, VolverGuardaLosImportesQueConviertenYReabrir) {
 
 TEST_F(EnCalculadora, CerrarloDeOtroModoNoGuardaNada) {
   ConApuestas(10, 1);
-  auto c = AbrirCalculadora();
-  c->show();
-  Caja(*c, "txtCalculadoraEuros", 1)->setText("1500");
-  c->close();  // as the window system may offer
-  EXPECT_FALSE(c->isVisible());
+  bool cerrada = false;
+  EXPECT_TRUE(PorElBoton([&](frmCalculadoraPremios& c) {
+    Caja(c, "txtCalculadoraEuros", 1)->setText("1500");
+    c.close();  // as the window system may offer
+    cerrada = !c.isVisible();
+  }));
+  EXPECT_TRUE(cerrada);
   EXPECT_EQ(V().PremiosEuros[1], 0);
 }
 
 TEST_F(EnCalculadora, ElBotonAbreLaCalculadoraModal) {
   ConApuestas(10, 2);
-  V().show();
-  bool vista = false;
-  QTimer::singleShot(0, [&] {
-    auto* c = qobject_cast<frmCalculadoraPremios*>(QApplication::activeModalWidget());
-    ASSERT_NE(c, nullptr);
-    vista = true;
-    EXPECT_EQ(Caja(*c, "txtCalculadoraPremios", 1)->text(), "2");
-    QTest::mouseClick(c->findChild<QPushButton*>("cmdVolver"), Qt::LeftButton);
-  });
-  Clic(C<QPushButton>("cmdCalculadoraPremios"));
-  EXPECT_TRUE(vista);
+  EXPECT_TRUE(
+      PorElBoton([&](frmCalculadoraPremios& c) { EXPECT_EQ(Caja(c, "txtCalculadoraPremios", 1)->text(), "2"); }));
 }
 
 TEST_F(EnCalculadora, NuncaCuentaApuestasDeOtroFichero) {
   ConApuestas(10, 2);
   Clic(C<QCheckBox>("chkComprobacionAciertos"));  // unticked: nothing recounts
   ImportarDesdeDialogo(Escribir("otras.txt", Repetir("1X21X21X21X21X12\r\n", 5)));
-  V().show();
-  QTimer::singleShot(0, [&] {
-    auto* c = qobject_cast<frmCalculadoraPremios*>(QApplication::activeModalWidget());
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(Caja(*c, "txtCalculadoraPremios", 1)->text(), "5");
-    QTest::mouseClick(c->findChild<QPushButton*>("cmdVolver"), Qt::LeftButton);
-  });
-  Clic(C<QPushButton>("cmdCalculadoraPremios"));
+  EXPECT_TRUE(
+      PorElBoton([&](frmCalculadoraPremios& c) { EXPECT_EQ(Caja(c, "txtCalculadoraPremios", 1)->text(), "5"); }));
   EXPECT_EQ(E("Label1", 14)->text(), "");  // the hit lines stay as they are
 }
 

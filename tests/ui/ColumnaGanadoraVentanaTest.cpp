@@ -162,7 +162,7 @@ TEST_F(FicheroColumna, SeLeeAlArrancar) {
       EXPECT_EQ(E("lblColor", m)->isHidden(), s == S) << m;  // the marks are refreshed at the end of start-up
     }
     for (const char* gol : {"lblSignoGOLES0", "lblSignoGOLES1", "lblSignoGOLES2", "lblSignoGOLESM"}) {
-      EXPECT_EQ(ColorTexto(E(gol, 0)), Color(kTextoAtenuado));
+      EXPECT_EQ(ColorTexto(E(gol, 0)), ColorQt(kTextoAtenuado));
       EXPECT_EQ(ColorFondo(E(gol, 1)), QColor(Qt::white));
     }
   }
@@ -174,7 +174,7 @@ TEST_F(FicheroColumna, SinFicheroOVacioNadaCambia) {
     Abrir();
     EXPECT_EQ(V().Columna(), ColumnaSinResultado());
     EXPECT_EQ(ColorTexto(E("lblSignoGOLES0", 0)), QColor(192, 192, 192));  // the design's look
-    EXPECT_EQ(ColorFondo(E("lblResultadoX", 3)), Color(kFondoVentana));
+    EXPECT_EQ(ColorFondo(E("lblResultadoX", 3)), ColorQt(kFondoVentana));
   }
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
 }

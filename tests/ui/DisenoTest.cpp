@@ -151,7 +151,7 @@ TEST_F(Diseno, TextosAyudasYVisibilidad) {
 
 TEST_F(Diseno, ColoresYFuentes) {
   Abrir();
-  const QColor fondoVentana = Color(kFondoVentana);
+  const QColor fondoVentana = ColorQt(kFondoVentana);
   struct Aspecto {
     const char* nombre;
     QColor fondo, texto;
@@ -160,25 +160,25 @@ TEST_F(Diseno, ColoresYFuentes) {
       {"picLinks", QColor(0, 0, 64), {}},
       {"picNombreFichero", QColor(128, 128, 128), {}},
       {"txtFichero", Qt::white, QColor(0, 0, 128)},
-      {"lblNDobles", Qt::white, Color(kTextoVentana)},
-      {"Label10", QColor(224, 224, 224), Color(kTextoVentana)},
-      {"lblJornadaPLENOGOLES", QColor(192, 192, 192), Color(kTextoVentana)},
+      {"lblNDobles", Qt::white, ColorQt(kTextoVentana)},
+      {"Label10", QColor(224, 224, 224), ColorQt(kTextoVentana)},
+      {"lblJornadaPLENOGOLES", QColor(192, 192, 192), ColorQt(kTextoVentana)},
       {"picPlenoGOLES", QColor(0, 0, 64), {}},
       {"txtPartido(0)", QColor(224, 224, 224), {}},
       {"txtPartido(4)", Qt::white, {}},
       {"txtPartido(10)", QColor(224, 224, 224), {}},
       {"txtPartido(13)", Qt::white, {}},
       {"txtPartido(14)", QColor(224, 224, 224), {}},
-      {"lblSigno1(0)", Qt::white, Color(kTextoAtenuado)},
-      {"lblSignoX(0)", Qt::white, Color(kTextoAtenuado)},
-      {"lblSigno1(1)", fondoVentana, Color(kTextoAtenuado)},
-      {"lblSigno2(0)", fondoVentana, Color(kTextoAtenuado)},
+      {"lblSigno1(0)", Qt::white, ColorQt(kTextoAtenuado)},
+      {"lblSignoX(0)", Qt::white, ColorQt(kTextoAtenuado)},
+      {"lblSigno1(1)", fondoVentana, ColorQt(kTextoAtenuado)},
+      {"lblSigno2(0)", fondoVentana, ColorQt(kTextoAtenuado)},
       {"lblColor(0)", QColor(128, 255, 128), {}},
       {"lblColor(1)", QColor(255, 128, 128), {}},
-      {"lblResultado1(0)", Qt::white, Color(kTextoAtenuado)},
-      {"lblResultadoX(0)", fondoVentana, Color(kTextoAtenuado)},
+      {"lblResultado1(0)", Qt::white, ColorQt(kTextoAtenuado)},
+      {"lblResultadoX(0)", fondoVentana, ColorQt(kTextoAtenuado)},
       {"lblSignoGOLES0(1)", Qt::white, QColor(192, 192, 192)},
-      {"lblSignoGOLES2(0)", Qt::white, Color(kTextoAtenuado)},
+      {"lblSignoGOLES2(0)", Qt::white, ColorQt(kTextoAtenuado)},
       {"cmdCalculadoraPremios", QColor(192, 192, 192), {}},
       {"cboJornadaPLENOGOLES", QColor(192, 192, 192), Qt::black},
       {"cboJornada", Qt::white, QColor(0, 0, 128)},

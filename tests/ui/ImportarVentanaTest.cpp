@@ -46,12 +46,12 @@ TEST_F(Importar, MuestraNombreCuentasApuestaYColumnaBase) {
   EXPECT_EQ(E("lblNDobles")->text(), "2 Dobles");
   EXPECT_EQ(E("lblNTriples")->text(), "1 Triples");
 
-  const QColor usado = Color(0x0080C0FF);
-  const QColor noUsado = Color(0x00FFFFFF);
+  const QColor usado = ColorQt(0x0080C0FF);
+  const QColor noUsado = ColorQt(0x00FFFFFF);
   EXPECT_EQ(ColorFondo(E("lblSigno1", 0)), usado);
   EXPECT_EQ(ColorFondo(E("lblSignoX", 0)), usado);
   EXPECT_EQ(ColorFondo(E("lblSigno2", 0)), noUsado);
-  EXPECT_EQ(ColorTexto(E("lblSigno2", 0)), Color(kTextoAtenuado));
+  EXPECT_EQ(ColorTexto(E("lblSigno2", 0)), ColorQt(kTextoAtenuado));
   EXPECT_EQ(ColorFondo(E("lblSigno2", 1)), usado);
   EXPECT_EQ(ColorFondo(E("lblSignoX", 1)), noUsado);
   EXPECT_EQ(ColorFondo(E("lblSigno2", 2)), usado);
@@ -336,7 +336,7 @@ TEST_F(Aciertos, LaCasillaVaciaYRellenaLasLineas) {
 
 TEST_F(Aciertos, ColoresDeLasLineas) {
   Abrir();
-  const QColor fondo = Color(kFondoVentana);
+  const QColor fondo = ColorQt(kFondoVentana);
   struct Caso {
     int k;
     QColor fondo, texto;
@@ -348,8 +348,8 @@ TEST_F(Aciertos, ColoresDeLasLineas) {
       {12, fondo, QColor(192, 64, 0)},
       {11, fondo, QColor(255, 0, 0)},
       {10, fondo, QColor(192, 0, 0)},
-      {9, fondo, Color(kTextoVentana)},
-      {6, fondo, Color(kTextoVentana)},
+      {9, fondo, ColorQt(kTextoVentana)},
+      {6, fondo, ColorQt(kTextoVentana)},
       {5, fondo, QColor(0, 0, 0)},
       {4, Qt::white, Qt::black},
       {0, Qt::white, Qt::black},

@@ -38,12 +38,12 @@ class PlataformaGrabadora : public Plataforma {
   // Runs while a message box would be open.
   std::function<void(const MensajeVisto&)> alMostrarMensaje;
 
-  void Mensaje(QWidget* /*propietario*/, IconoMensaje icono, const QString& texto) override {
+  void Mensaje(QObject* /*propietario*/, IconoMensaje icono, const QString& texto) override {
     mensajes.append({icono, texto});
     if (alMostrarMensaje) alMostrarMensaje(mensajes.back());
   }
 
-  QString ElegirFichero(QWidget* /*propietario*/, const QString& titulo, const QList<FiltroFichero>& filtros,
+  QString ElegirFichero(QObject* /*propietario*/, const QString& titulo, const QList<FiltroFichero>& filtros,
                         int& indiceFiltro) override {
     dialogos.append({titulo, filtros, indiceFiltro});
     if (respuestas.isEmpty()) return {};
@@ -58,10 +58,10 @@ class PlataformaGrabadora : public Plataforma {
 
   void CerrarMensaje() override { ++mensajesCerrados; }
 
-  bool AbrirEnVisor(const QString& ruta, QString& descripcion) override {
+  Resultado<void> AbrirEnVisor(const QString& ruta) override {
     visores.append(ruta);
-    descripcion = falloVisor;
-    return falloVisor.isEmpty();
+    if (!falloVisor.isEmpty()) return Fallo{falloVisor};
+    return {};
   }
 
   QStringList Textos() const {

@@ -70,15 +70,13 @@ TEST(TextoDesdeBytes, IdaYVuelta) {
   const QByteArray casos[] = {
       "",
       "/home/ana/apuestas.txt",
-      "espa\xF1"
-      "a.txt",
-      "\xC3\xB1"
-      "and\xC3\xBA",           // Latin-1, then UTF-8
-      "\xF0\x9F\x98\x80\xFF",  // a valid emoji, then a stray byte
-      "\xED\xA0\x80",          // a surrogate written as UTF-8: not valid
-      "\xC0\xAF\xE0\x80\xAF",  // overlong forms
-      "\xF4\x90\x80\x80",      // past U+10FFFF
-      "\xE2\x82",              // cut short
+      "espa\xF1\x61.txt",        // Latin-1
+      "\xC3\xB1\x61nd\xC3\xBA",  // UTF-8
+      "\xF0\x9F\x98\x80\xFF",    // a valid emoji, then a stray byte
+      "\xED\xA0\x80",            // a surrogate written as UTF-8: not valid
+      "\xC0\xAF\xE0\x80\xAF",    // overlong forms
+      "\xF4\x90\x80\x80",        // past U+10FFFF
+      "\xE2\x82",                // cut short
       "\x80\xBF\xFE\xFF",
   };
   for (const QByteArray& bytes : casos) {

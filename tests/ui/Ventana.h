@@ -118,7 +118,7 @@ class LimiteDeTamano {
   }
   ~LimiteDeTamano() {
     setrlimit(RLIMIT_FSIZE, &antes_);
-    signal(SIGXFSZ, senal_);
+    static_cast<void>(signal(SIGXFSZ, senal_));
   }
   LimiteDeTamano(const LimiteDeTamano&) = delete;
   LimiteDeTamano& operator=(const LimiteDeTamano&) = delete;

@@ -3,41 +3,36 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
-#include <system_error>
+
+#include "FicheroLectura.h"
 
 namespace velarion {
 
-bool EscribirFichero(const QString& ruta, const QByteArray& contenido, QString* descripcion) {
+Resultado<void> EscribirFichero(const QString& ruta, const QByteArray& contenido) {
   // The save replaces the final target of a symbolic link with a new file:
   // sound for a regular file, never for a device, a FIFO, a socket or a
   // directory that a link (or the name itself) points at.
   const QFileInfo destino(ruta);
   if (destino.exists() && !destino.isFile()) {
-    if (descripcion != nullptr) {
-      *descripcion = QString::fromStdString(std::generic_category().message(destino.isDir() ? EISDIR : EPERM));
-    }
-    return false;
+    return Fallo{QString::fromStdString(DescripcionError(destino.isDir() ? EISDIR : EPERM))};
   }
   QSaveFile fichero(ruta);
-  const auto Fallo = [&](const QString& texto) {
-    if (descripcion != nullptr) *descripcion = texto;
+  const auto Cancelar = [&](const QString& texto) -> Resultado<void> {
     fichero.cancelWriting();
-    return false;
+    return Fallo{texto};
   };
-  if (!fichero.open(QIODevice::WriteOnly)) return Fallo(fichero.errorString());
+  if (!fichero.open(QIODevice::WriteOnly)) return Cancelar(fichero.errorString());
   // QSaveFile::commit does not look at its last flush: a write that stops
   // half-way (a full disk, a file-size limit) would replace the old file with
   // a cut one. Flush first, and keep the system's own reason.
   errno = 0;
   if (fichero.write(contenido) != contenido.size() || !fichero.flush()) {
     const int numero = errno;
-    return Fallo(numero != 0 ? QString::fromStdString(std::generic_category().message(numero)) : fichero.errorString());
+    return Cancelar(numero != 0 ? QString::fromStdString(DescripcionError(numero))
+                                : fichero.errorString());
   }
-  if (!fichero.commit()) {
-    if (descripcion != nullptr) *descripcion = fichero.errorString();
-    return false;
-  }
-  return true;
+  if (!fichero.commit()) return Fallo{fichero.errorString()};
+  return {};
 }
 
 }  // namespace velarion

@@ -13,7 +13,7 @@ QByteArray Fijo(const char* nombre) {
   return f.readAll();
 }
 
-class Fixtures : public Ventana {
+class Jornadas : public Ventana {
  protected:
   QString Fila(int i) { return C<QLineEdit>(QStringLiteral("txtPartido(%1)").arg(i))->text(); }
   QStringList Filas() {
@@ -33,7 +33,7 @@ class Fixtures : public Ventana {
   }
 };
 
-TEST_F(Fixtures, PartidosDatCompletoFijaLaJornadaYBloqueaLaLista) {
+TEST_F(Jornadas, PartidosDatCompletoFijaLaJornadaYBloqueaLaLista) {
   Escribir("partidos.dat", Fijo("partidos_completo.dat"));
   Escribir("jornada08.txt", Fijo("jornada_completa_utf8.txt"));
   Abrir();
@@ -47,7 +47,7 @@ TEST_F(Fixtures, PartidosDatCompletoFijaLaJornadaYBloqueaLaLista) {
 }
 
 // A name longer than its box shows its start ("1.Athletic Clu"), never its end.
-TEST_F(Fixtures, LosTextosSeMuestranDesdeSuPrincipio) {
+TEST_F(Jornadas, LosTextosSeMuestranDesdeSuPrincipio) {
   const auto DesdeElPrincipio = [this] {
     for (int i = 0; i < 15; ++i) {
       EXPECT_EQ(C<QLineEdit>(QStringLiteral("txtPartido(%1)").arg(i))->cursorPosition(), 0) << i;
@@ -70,13 +70,13 @@ TEST_F(Fixtures, LosTextosSeMuestranDesdeSuPrincipio) {
   EXPECT_EQ(C<QLineEdit>("txtFichero")->cursorPosition(), 0);
 }
 
-TEST_F(Fixtures, PartidosDatEnOtrasMayusculas) {
+TEST_F(Jornadas, PartidosDatEnOtrasMayusculas) {
   Escribir("Partidos.DAT", Fijo("partidos_completo.dat"));
   Abrir();
   EXPECT_EQ(C<QComboBox>("cboJornada")->currentText(), "07");
 }
 
-TEST_F(Fixtures, PartidosDatIncompletoOErroneoEnSilencio) {
+TEST_F(Jornadas, PartidosDatIncompletoOErroneoEnSilencio) {
   struct Caso {
     const char* fichero;
     QString jornada;
@@ -99,7 +99,7 @@ TEST_F(Fixtures, PartidosDatIncompletoOErroneoEnSilencio) {
   EXPECT_EQ(Fila(2), "3.Real Betis-Sevilla FC");
 }
 
-TEST_F(Fixtures, JornadaDeTexto) {
+TEST_F(Jornadas, JornadaDeTexto) {
   Escribir("JORNADA07.TXT", Fijo("jornada_completa_cp1252.txt"));
   Abrir();
   Elegir(7);
@@ -108,7 +108,7 @@ TEST_F(Fixtures, JornadaDeTexto) {
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
 }
 
-TEST_F(Fixtures, ElegirCuatroGuionesNoCambiaNada) {
+TEST_F(Jornadas, ElegirCuatroGuionesNoCambiaNada) {
   Escribir("jornada00.txt", Fijo("jornada_completa_utf8.txt"));
   Abrir();
   Elegir(0);
@@ -116,7 +116,7 @@ TEST_F(Fixtures, ElegirCuatroGuionesNoCambiaNada) {
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
 }
 
-TEST_F(Fixtures, TextoCortoYSinXml) {
+TEST_F(Jornadas, TextoCortoYSinXml) {
   Escribir("jornada05.txt", Fijo("jornada_20_lineas.txt"));
   Abrir();
   Elegir(5);
@@ -129,7 +129,7 @@ TEST_F(Fixtures, TextoCortoYSinXml) {
             "ERROR AL CARGAR EL FICHERO DE JORNADA (jornada05), PUEDE QUE EL FICHERO NO EXISTA O SEA ERRONEO");
 }
 
-TEST_F(Fixtures, TextoDe29LineasYXmlDe14Partidos) {
+TEST_F(Jornadas, TextoDe29LineasYXmlDe14Partidos) {
   Escribir("jornada09.txt", Fijo("jornada_29_lineas.txt"));
   Escribir("jornada09.xml", Fijo("jornada_catorce.xml"));
   Abrir();
@@ -139,7 +139,7 @@ TEST_F(Fixtures, TextoDe29LineasYXmlDe14Partidos) {
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
 }
 
-TEST_F(Fixtures, XmlCasos) {
+TEST_F(Jornadas, XmlCasos) {
   struct Caso {
     const char* fichero;
     bool mensaje;
@@ -166,7 +166,7 @@ TEST_F(Fixtures, XmlCasos) {
   }
 }
 
-TEST_F(Fixtures, UnXmlDe100MbSeRechazaEnseguida) {
+TEST_F(Jornadas, UnXmlDe100MbSeRechazaEnseguida) {
   QByteArray principio = "<?xml version=\"1.0\"?><QUINIELA><J><PARTIDOS>";
   while (principio.size() < (2 << 20)) principio += "<PARTIDO numero=\"1\" equipos=\"Uno - Dos\"/>";
   QFile f(Escribir("jornada12.xml", principio));
@@ -179,7 +179,7 @@ TEST_F(Fixtures, UnXmlDe100MbSeRechazaEnseguida) {
   EXPECT_EQ(Filas(), Disenadas());
 }
 
-TEST_F(Fixtures, ConLaListaBloqueadaNoSeLeeNingunaJornada) {
+TEST_F(Jornadas, ConLaListaBloqueadaNoSeLeeNingunaJornada) {
   Escribir("partidos.dat", Fijo("partidos_completo.dat"));
   Escribir("jornada07.txt", Fijo("jornada_cortes.txt"));
   Abrir();

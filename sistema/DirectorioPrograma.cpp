@@ -9,7 +9,7 @@ namespace velarion {
 QString DirectorioDelPrograma(const QString& carpetaEjecutable) {
   const QFileInfo carpeta(carpetaEjecutable);
   if (carpeta.isDir() && carpeta.isWritable()) return carpetaEjecutable;
-  const QString usuario = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QString usuario = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(usuario);
   return usuario;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
-class QWidget;
+#include "Resultado.h"
 
 namespace velarion {
 
@@ -18,20 +19,22 @@ struct FiltroFichero {
 
 // What the program asks of the system: message boxes, the open-file dialog,
 // opening web addresses, the text viewer. Tests put a recording
-// implementation in its place.
+// implementation in its place. A box or dialog belongs to the window that
+// asks for it, passed as its object: which windows there are is the
+// user interface's business.
 class Plataforma {
  public:
   virtual ~Plataforma() = default;
 
   // A modal message box with one OK button and the title "VELARION". The text
   // comes as built, sentences joined by CR LF, and is shown as plain text.
-  virtual void Mensaje(QWidget* propietario, IconoMensaje icono, const QString& texto) = 0;
+  virtual void Mensaje(QObject* propietario, IconoMensaje icono, const QString& texto) = 0;
 
   // The modal open-file dialog, owned by `propietario`; it accepts only an
   // existing file. `indiceFiltro` is the filter selected when it opens
   // (counted from 1; 0: the first); on a confirmed choice it becomes the
   // filter in use and the full path is returned; "" on a cancel.
-  virtual QString ElegirFichero(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
+  virtual QString ElegirFichero(QObject* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
                                 int& indiceFiltro) = 0;
 
   // Asks the system to open a web address with its default handler; whatever
@@ -40,8 +43,8 @@ class Plataforma {
 
   // Starts the system's text viewer on a file, in a window of its own,
   // without waiting for it; no shell and no command line built from text.
-  // False, with the system's description of the failure, when it cannot.
-  virtual bool AbrirEnVisor(const QString& ruta, QString& descripcion) = 0;
+  // The system's description of the failure when it cannot.
+  virtual Resultado<void> AbrirEnVisor(const QString& ruta) = 0;
 
   // The system's default beep.
   virtual void Pitido() = 0;

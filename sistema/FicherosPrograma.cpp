@@ -4,8 +4,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+
+#include "FicheroLectura.h"
 
 namespace velarion {
+
+namespace {
+
+// The file opened for reading, if it is a regular file; a FIFO or a device
+// would block or never end.
+Resultado<void> Abrir(QFile& fichero) {
+  const QFileInfo datos(fichero.fileName());
+  if (datos.exists() && !datos.isFile()) {
+    return Fallo{QString::fromStdString(DescripcionError(datos.isDir() ? EISDIR : EPERM))};
+  }
+  if (!fichero.open(QIODevice::ReadOnly)) return Fallo{fichero.errorString()};
+  return {};
+}
+
+}  // namespace
 
 QString BuscarFichero(const QString& directorio, const QString& nombre) {
   const QDir dir(directorio);
@@ -18,10 +36,9 @@ QString BuscarFichero(const QString& directorio, const QString& nombre) {
   return {};
 }
 
-std::optional<QByteArray> LeerPrimeraLinea(const QString& ruta, qint64 maximo) {
-  if (!QFileInfo(ruta).isFile()) return std::nullopt;
+Resultado<QByteArray> LeerPrimeraLinea(const QString& ruta, qint64 maximo) {
   QFile fichero(ruta);
-  if (!fichero.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (const Resultado<void> abierto = Abrir(fichero); !abierto) return Fallo{abierto.error()};
   QByteArray linea;
   while (linea.size() < maximo) {
     const QByteArray trozo = fichero.read(qMin<qint64>(4096, maximo - linea.size()));
@@ -30,17 +47,16 @@ std::optional<QByteArray> LeerPrimeraLinea(const QString& ruta, qint64 maximo) {
     linea += trozo.left(fin - trozo.cbegin());
     if (fin != trozo.cend()) return linea;
   }
-  if (fichero.error() != QFileDevice::NoError) return std::nullopt;
-  if (linea.isEmpty()) return std::nullopt;  // no line to read
+  if (fichero.error() != QFileDevice::NoError) return Fallo{fichero.errorString()};
+  if (linea.isEmpty()) return Fallo{QStringLiteral("el fichero no tiene ninguna línea")};
   return linea;
 }
 
-std::optional<QByteArray> LeerPrincipio(const QString& ruta, qint64 maximo) {
-  if (!QFileInfo(ruta).isFile()) return std::nullopt;
+Resultado<QByteArray> LeerPrincipio(const QString& ruta, qint64 maximo) {
   QFile fichero(ruta);
-  if (!fichero.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (const Resultado<void> abierto = Abrir(fichero); !abierto) return Fallo{abierto.error()};
   QByteArray principio = fichero.read(maximo);
-  if (fichero.error() != QFileDevice::NoError) return std::nullopt;
+  if (fichero.error() != QFileDevice::NoError) return Fallo{fichero.errorString()};
   return principio;
 }
 

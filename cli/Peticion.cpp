@@ -1,0 +1,207 @@
+#include "Peticion.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <string>
+
+#include "Columna.h"
+#include "FicheroLectura.h"
+#include "Numeros.h"
+#include "Rutas.h"
+
+namespace velarion {
+
+namespace {
+
+// The options, as the help shows them.
+struct Opciones {
+  QCommandLineOption columna{QStringLiteral("columna"), QStringLiteral("una columna ganadora; puede repetirse"),
+                             QStringLiteral("COLUMNA")};
+  QCommandLineOption columnas{QStringLiteral("columnas"), QStringLiteral("un fichero con una columna en cada línea"),
+                              QStringLiteral("FICHERO")};
+  QCommandLineOption premio{QStringLiteral("premio"),
+                            QStringLiteral("importe por apuesta de una categoría (10 a 15), con punto decimal "
+                                           "(--premio 14=1500.50); puede repetirse. Muestra el informe de premios."),
+                            QStringLiteral("CATEGORIA=IMPORTE")};
+  QCommandLineOption pendientes{QStringLiteral("pendientes"),
+                                QStringLiteral("para cada columna con partidos o pleno sin resultado, los mejores "
+                                               "desenlaces posibles")};
+  QCommandLineOption mostrar{QStringLiteral("mostrar"), QStringLiteral("cuántos desenlaces mostrar (10 si no se dice)"),
+                             QStringLiteral("N")};
+  QCommandLineOption json{QStringLiteral("json"), QStringLiteral("un documento JSON en lugar de texto")};
+  QCommandLineOption ayuda{QStringList{QStringLiteral("h"), QStringLiteral("ayuda"), QStringLiteral("help")},
+                           QStringLiteral("esta ayuda")};
+
+  QList<QCommandLineOption> Todas() const { return {columna, columnas, premio, pendientes, mostrar, json, ayuda}; }
+};
+
+// Amounts as a program's input writes them, whatever the user's locale.
+const Separadores kSeparadoresPrograma{".", ""};
+
+// A line of a columns file is kept up to this many characters: a column has
+// 16, so what is longer is malformed however long it goes on.
+constexpr std::size_t kLargoGuardado = 64;
+
+// The lines of the columns file (ending at CR, CR LF or LF), read whole, a
+// block at a time; each line kept only up to kLargoGuardado bytes.
+Resultado<QStringList> LeerColumnas(const QString& ruta) {
+  const Lectura<FicheroLectura> fichero = FicheroLectura::Abrir(RutaDelSistema(ruta));
+  if (!fichero) return Fallo{QString::fromStdString(fichero.error())};
+  QStringList lineas;
+  std::string linea;
+  bool cortada = false;
+  bool trasCr = false;
+  const auto Terminar = [&] {
+    if (!linea.empty()) {
+      lineas << QString::fromUtf8(linea.data(), static_cast<qsizetype>(linea.size())) +
+                    (cortada ? QStringLiteral("…") : QString());
+    }
+    linea.clear();
+    cortada = false;
+  };
+  char bloque[1 << 16];
+  for (std::uint64_t posicion = 0;;) {
+    const Lectura<std::size_t> leidos = fichero->Leer(posicion, bloque, sizeof bloque);
+    if (!leidos) return Fallo{QString::fromStdString(leidos.error())};
+    if (*leidos == 0) break;
+    posicion += *leidos;
+    for (std::size_t i = 0; i < *leidos; ++i) {
+      const char c = bloque[i];
+      if (c == '\n' && trasCr) {
+        trasCr = false;
+        continue;
+      }
+      trasCr = c == '\r';
+      if (c == '\r' || c == '\n') {
+        Terminar();
+      } else if (linea.size() < kLargoGuardado) {
+        linea += c;
+      } else {
+        cortada = true;
+      }
+    }
+  }
+  Terminar();
+  return lineas;
+}
+
+}  // namespace
+
+Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
+  const Opciones opciones;
+  QCommandLineParser lector;
+  lector.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  lector.addOptions(opciones.Todas());
+  lector.addPositionalArgument(QStringLiteral("APUESTAS"), {});
+
+  if (!lector.parse(argumentos)) {
+    if (!lector.unknownOptionNames().isEmpty()) {
+      return Fallo{QStringLiteral("opción desconocida: %1").arg(lector.unknownOptionNames().constFirst())};
+    }
+    return Fallo{QStringLiteral("falta el valor de una opción")};
+  }
+  Peticion p;
+  if (lector.isSet(opciones.ayuda)) {
+    p.ayuda = true;
+    return p;
+  }
+  p.ficheros = lector.positionalArguments();
+  p.json = lector.isSet(opciones.json);
+  p.pendientes = lector.isSet(opciones.pendientes);
+  if (lector.isSet(opciones.mostrar)) {
+    bool bien = false;
+    p.mostrar = lector.value(opciones.mostrar).toInt(&bien);
+    if (!bien || p.mostrar < 1) return Fallo{QStringLiteral("--mostrar necesita un número mayor que 0")};
+  }
+  for (const QString& valor : lector.values(opciones.premio)) {
+    const qsizetype igual = valor.indexOf(QLatin1Char('='));
+    bool bien = false;
+    const int categoria = igual > 0 ? valor.left(igual).toInt(&bien) : 0;
+    const std::optional<double> importe =
+        igual > 0 ? LeerNumero(valor.mid(igual + 1).toStdString(), kSeparadoresPrograma) : std::nullopt;
+    if (!bien || categoria < 10 || categoria > 15 || !importe) {
+      return Fallo{QStringLiteral("--premio necesita CATEGORIA=IMPORTE, con la categoría de 10 a 15: %1").arg(valor)};
+    }
+    if (!p.importes) p.importes.emplace();
+    (*p.importes)[static_cast<std::size_t>(15 - categoria)] = *importe;
+  }
+
+  QStringList textos = lector.values(opciones.columna);
+  if (lector.isSet(opciones.columnas)) {
+    const QString ruta = lector.value(opciones.columnas);
+    if (const Resultado<QStringList> lineas = LeerColumnas(ruta)) {
+      textos << *lineas;
+    } else {
+      p.errores << QStringLiteral("no se puede leer el fichero de columnas %1 (%2)").arg(RutaLegible(ruta),
+                                                                                       lineas.error());
+    }
+  }
+  if (p.ficheros.isEmpty()) return Fallo{QStringLiteral("falta algún fichero de apuestas")};
+  if (textos.isEmpty() && p.errores.isEmpty()) {
+    return Fallo{QStringLiteral("falta alguna columna (--columna o --columnas)")};
+  }
+  for (const QString& texto : textos) {
+    if (const std::optional<ColumnaGanadora> c = LeerColumna(texto)) {
+      p.columnas.append({texto, *c});
+    } else {
+      p.errores << QStringLiteral("columna mal formada: %1").arg(texto);
+    }
+  }
+  return p;
+}
+
+QString TextoAyuda() {
+  QString ayuda = QStringLiteral(
+      "Uso: velarion-escrutinio APUESTAS... (--columna COLUMNA... | --columnas FICHERO) [opciones]\n"
+      "\n"
+      "Escruta cada fichero de apuestas contra cada columna ganadora y muestra las\n"
+      "dieciséis líneas de aciertos, de 15 a 0, como la ventana principal.\n"
+      "\n"
+      "Una columna tiene 16 caracteres: 14 signos (1, X, x, 2, o 0 para un partido\n"
+      "sin resultado) y el pleno al 15 (00 a MM, o -- si aún no tiene resultado).\n"
+      "\n"
+      "Opciones:\n");
+  constexpr qsizetype kSangria = 29;
+  constexpr qsizetype kAncho = 80;
+  for (const QCommandLineOption& opcion : Opciones().Todas()) {
+    QStringList nombres;
+    for (const QString& nombre : opcion.names()) {
+      if (nombre == QStringLiteral("help")) continue;  // understood, not shown: the program speaks Spanish
+      nombres << (nombre.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nombre;
+    }
+    QString cabeza = QStringLiteral("  ") + nombres.join(QStringLiteral(", "));
+    if (!opcion.valueName().isEmpty()) cabeza += QLatin1Char(' ') + opcion.valueName();
+    // The description in words, wrapped to the width beside the names.
+    QString linea = cabeza.leftJustified(kSangria - 1) + QLatin1Char(' ');
+    if (cabeza.size() >= kSangria - 1) linea = cabeza + QLatin1Char('\n') + QString(kSangria, QLatin1Char(' '));
+    qsizetype ocupado = kSangria;
+    bool primera = true;
+    for (const QString& palabra : opcion.description().split(QLatin1Char(' '))) {
+      if (!primera && ocupado + 1 + palabra.size() > kAncho) {
+        linea += QLatin1Char('\n') + QString(kSangria, QLatin1Char(' '));
+        ocupado = kSangria;
+        primera = true;
+      }
+      if (!primera) {
+        linea += QLatin1Char(' ');
+        ++ocupado;
+      }
+      linea += palabra;
+      ocupado += palabra.size();
+      primera = false;
+    }
+    ayuda += linea + QLatin1Char('\n');
+  }
+  ayuda += QStringLiteral(
+      "\n"
+      "Los importes se leen y se escriben con punto decimal, sea cual sea el idioma\n"
+      "del sistema; el informe de premios es el de la calculadora del programa, con\n"
+      "los números como los escribe el idioma del sistema.\n"
+      "\n"
+      "Estado de salida: 0 si todo fue bien; 1 si algún fichero no se pudo leer,\n"
+      "alguna columna está mal formada o la salida no se pudo escribir; 2 si los\n"
+      "argumentos no son correctos.\n");
+  return ayuda;
+}
+
+}  // namespace velarion

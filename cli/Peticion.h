@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+#include "ColumnaGanadora.h"
+#include "Resultado.h"
+
+namespace velarion {
+
+inline const QString kNombrePrograma = QStringLiteral("velarion-escrutinio");
+
+// What the user asked velarion-escrutinio for.
+struct Peticion {
+  bool ayuda = false;
+  QStringList ficheros;  // bets files, as the system's bytes (see Rutas.h)
+  QList<QPair<QString, ColumnaGanadora>> columnas;  // as written, and read
+  std::optional<std::array<double, 6>> importes;    // per bet, 15 hits first
+  bool pendientes = false;
+  int mostrar = 10;
+  bool json = false;
+  // Columns that could not be read (a malformed one, a columns file that
+  // cannot be read): said on standard error, the rest is done, status 1.
+  QStringList errores;
+};
+
+// The arguments (the program's name first) read; on wrong usage, what is wrong.
+Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos);
+
+// The help text, made from the options' own descriptions.
+QString TextoAyuda();
+
+}  // namespace velarion

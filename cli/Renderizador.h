@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "Modelo.h"
+#include "Peticion.h"
+#include "Salida.h"
+
+namespace velarion {
+
+// Writes what was found, file by file and column by column as it comes, so
+// that a long list of outcomes is never held twice.
+class Renderizador {
+ public:
+  virtual ~Renderizador() = default;
+  virtual void Fichero(const FicheroEscrutado& fichero) = 0;
+  virtual void Columna(const FicheroEscrutado& fichero, const ColumnaEscrutada& columna) = 0;
+  virtual void FinFichero() = 0;
+  virtual void Fin() = 0;
+};
+
+// The main window's texts on standard output; the import's errors and
+// warnings on standard error.
+std::unique_ptr<Renderizador> RenderizadorTexto(const Peticion& peticion, Salida& salida, Salida& errores);
+
+// One JSON document, {"ficheros": [...]}, with the same figures as numbers.
+std::unique_ptr<Renderizador> RenderizadorJson(const Peticion& peticion, Salida& salida);
+
+}  // namespace velarion
