@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -228,19 +230,21 @@ TEST(ImportarApuestas, DetenerNoDejaApuestasCargadas) {
 
 TEST(ImportarApuestas, LosFallosLlevanLaDescripcionDelSistemaYNoDejanApuestas) {
   DirectorioTemporal dir;
-  const auto fifo = dir.Ruta() / "fifo";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   struct Fallo {
     std::filesystem::path ruta;
     std::string descripcion;
   };
-  const Fallo fallos[] = {
+  std::vector<Fallo> fallos = {
       {dir.Ruta() / "no-existe.txt", std::strerror(ENOENT)},
       {dir.Ruta(), std::strerror(EISDIR)},
-      {fifo, "no es un fichero de datos"},  // opening a FIFO without writer must not wait
-      {"/dev/zero", "no es un fichero de datos"},
       {"", std::strerror(ENOENT)},
   };
+#ifndef _WIN32
+  const auto fifo = dir.Ruta() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fallos.push_back({fifo, "no es un fichero de datos"});  // opening a FIFO without writer must not wait
+  fallos.push_back({"/dev/zero", "no es un fichero de datos"});
+#endif
   for (const Fallo& fallo : fallos) {
     SCOPED_TRACE(fallo.ruta.string());
     ApuestasCargadas cargadas;
@@ -336,8 +340,20 @@ TEST(ImportarApuestas, UnFicheroAcortadoMientrasSeLeeFalla) {
   EXPECT_EQ(cargadas.TotalApuestas(), 0);
 }
 
+// A path beyond ASCII: the wide path on Windows, its UTF-8 bytes on Linux.
+TEST(ImportarApuestas, UnaRutaQueNoEsAscii) {
+  pruebas::DirectorioTemporal dir;
+  const std::filesystem::path ruta = dir.Ruta() / std::filesystem::path(u8"quiniela ñandú € 日本.txt");
+  std::ofstream(ruta, std::ios::binary) << "1X21X21X21X21X12\r\n2222222222222200\r\n";
+  ApuestasCargadas cargadas;
+  const auto r = ImportarApuestas(ruta, cargadas, {});
+  ASSERT_TRUE(r) << r.error().descripcion;
+  EXPECT_EQ(cargadas.TotalApuestas(), 2);
+}
+
+#ifndef _WIN32
 // Deleting a file that is open does not change what it holds on Linux: the
-// import reads it whole and counts every bet.
+// import reads it whole and counts every bet. (Windows refuses to delete it.)
 TEST(ImportarApuestas, UnFicheroBorradoMientrasSeLeeSeLeeEntero) {
   pruebas::DirectorioTemporal dir;
   std::string contenido;
@@ -352,6 +368,7 @@ TEST(ImportarApuestas, UnFicheroBorradoMientrasSeLeeSeLeeEntero) {
                                {.bloque = 4096}));
   EXPECT_EQ(cargadas.TotalApuestas(), 20000);
 }
+#endif
 
 }  // namespace
 }  // namespace velarion
