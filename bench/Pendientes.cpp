@@ -26,10 +26,11 @@ const ApuestasCargadas& Cargadas() {
   return cargadas;
 }
 
-// `pendientes` matches without result, the rest and the pleno known.
-void Pendientes(benchmark::State& state, int pendientes) {
+// `pendientes` matches without result, the rest known; the pleno too, or not.
+void Pendientes(benchmark::State& state, int pendientes, bool plenoPendiente = false) {
   ColumnaGanadora columna{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 7};
   for (int m = kPartidos - pendientes; m < kPartidos; ++m) columna[static_cast<std::size_t>(m)] = kSinResultado;
+  if (plenoPendiente) columna[kEntradaPleno] = kSinResultado;
   const ApuestasCargadas& cargadas = Cargadas();
   for (auto _ : state) {
     auto mejores = EscrutarPendientes(cargadas.tabla, columna, nullptr, 10);
@@ -39,6 +40,7 @@ void Pendientes(benchmark::State& state, int pendientes) {
 
 void Pendientes_10(benchmark::State& state) { Pendientes(state, 10); }
 void Pendientes_14(benchmark::State& state) { Pendientes(state, 14); }
+void Pendientes_14_Pleno(benchmark::State& state) { Pendientes(state, 14, true); }
 
 // velarion-escrutinio over the largest file and one column, start to exit.
 void Escrutinio_Proceso(benchmark::State& state) {
@@ -66,6 +68,7 @@ void Escrutinio_Proceso(benchmark::State& state) {
 
 BENCHMARK(Pendientes_10)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 BENCHMARK(Pendientes_14)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
+BENCHMARK(Pendientes_14_Pleno)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
 BENCHMARK(Escrutinio_Proceso)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 
 }  // namespace velarion::bench

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ColumnaGanadora.h"
+#include "Nucleos.h"
 #include "TablaApuestas.h"
 
 namespace velarion {
@@ -12,7 +13,7 @@ namespace velarion {
 // result is a miss for every bet, and the pleno (only looked at for 14 hits)
 // is never hit while it has no result. `aciertos` takes one value per bet.
 void ContarAciertos(const TablaApuestas& tabla, const ColumnaGanadora& columna, AciertosApuesta& aciertos,
-                    ContadorAciertos& contador);
+                    ContadorAciertos& contador, const Nucleos& nucleos = NucleosParaEsteProcesador());
 
 // The hit line for k hits: "De  7 : 1234", "De 12 : 3".
 std::string LineaAciertos(int k, std::int32_t apuestas);

@@ -8,26 +8,16 @@
 #include <numeric>
 #include <span>
 
-#include "Clones.h"
+#include "Nucleos.h"
+#include "Planteamiento.h"
 
 namespace velarion {
 
 namespace {
 
 using Apuesta = TablaApuestas::Apuesta;
-constexpr int kMinimoPremiado = 10;  // the lowest category that pays
 
-// The first pending matches, up to 10, are spread over runs of 3^10
-// outcomes in a row, whose levels of hits stay in the cache; the rest over
-// tiles that take a few hundred neighbouring places of every run.
-constexpr int kInternos = 10;
-constexpr std::size_t kAnchoTesela = 256;
-
-// A bet grouped by run: its place in the run, then its decided hits, then its pleno.
-constexpr unsigned kBitsLugar = 16;
-constexpr unsigned kBitsLugarNivel = kBitsLugar + 4;
-constexpr std::uint32_t kMascaraLugar = (1u << kBitsLugar) - 1;
-constexpr unsigned kBitsTramo = kBitsLugarNivel + 4;  // and the run, below 3^4
+constexpr std::size_t kAnchoTesela = 256;  // places of every run spread together
 
 // Counters, not zeroed. Plain pages: these arrays are made afresh for every
 // column, and asking the system for huge pages can stall it while it
@@ -43,22 +33,7 @@ Cuentas NuevasCuentas(std::size_t n) {
   return Cuentas(c);
 }
 
-struct Planteamiento {
-  ColumnaEmpaquetada columna;   // the decided matches and pleno
-  std::vector<int> pendientes;  // matches without result, in order
-  bool plenoPendiente = false;
-  std::size_t combinaciones = 1;  // 3^k
-  int internos = 0;               // pending matches spread within a run
-  std::size_t tramo = 1;          // outcomes in a run: 3^internos
-  // For a 14-bit plane restricted to the pending matches: the base-3 index
-  // its set bits make, pending match j weighing 3^j, as the place within
-  // its run (low 16 bits) and the run (high bits); looked up by the plane's
-  // low 7 bits and high 7 bits, two tables small enough for the first cache.
-  std::array<std::uint32_t, 128> indiceBajo{};
-  std::array<std::uint32_t, 128> indiceAlto{};
-
-  int Decididos() const { return columna.partidosConResultado; }
-};
+}  // namespace
 
 Planteamiento Plantear(const ColumnaGanadora& columna) {
   Planteamiento p;
@@ -92,30 +67,7 @@ Planteamiento Plantear(const ColumnaGanadora& columna) {
   return p;
 }
 
-// A bet's decided hits and its signs on the pending matches ("1" 0, "X" 1,
-// "2" 2) as a base-3 index, split as Planteamiento's tables: no sum carries
-// from the place into the run, a place being below 3^10. What it reads of
-// the plan is copied in, for the hot loops to keep in registers.
-struct Indizador {
-  explicit Indizador(const Planteamiento& p)
-      : columna(p.columna),
-        pendientes(TablaApuestas::kMascaraPartidos & ~p.columna.conResultado),
-        indiceBajo(p.indiceBajo.data()),
-        indiceAlto(p.indiceAlto.data()) {}
-
-  // Decided hits: the matches where the bet has the result's sign.
-  unsigned Aciertos(Apuesta a) const { return static_cast<unsigned>(std::popcount(columna.Coincidencias(a))); }
-  std::uint32_t Indice(Apuesta a) const {
-    const Apuesta x = a & pendientes;
-    const Apuesta dos = (a >> TablaApuestas::kDesplazamiento2) & pendientes;
-    return indiceBajo[x & 0x7Fu] + indiceAlto[x >> 7] + 2 * (indiceBajo[dos & 0x7Fu] + indiceAlto[dos >> 7]);
-  }
-
-  ColumnaEmpaquetada columna;
-  Apuesta pendientes;
-  const std::uint32_t* indiceBajo;
-  const std::uint32_t* indiceAlto;
-};
+namespace {
 
 // Hit levels that live once `hechos` pending matches are spread: those the
 // bets can have reached and from which 10 can still be reached.
@@ -127,52 +79,6 @@ struct Ventana {
 Ventana VentanaTras(const Planteamiento& p, int hechos) {
   const int quedan = static_cast<int>(p.pendientes.size()) - hechos;
   return {std::max(0, kMinimoPremiado - quedan), std::min(p.Decididos() + hechos, kPartidos)};
-}
-
-// One match over a triple of rows `paso` long: a bet keeps its level where
-// its sign is not the outcome (the sum of the three, minus the entry) and
-// comes up from the level below where it is.
-template <bool kConInferior>
-inline void Trio(std::uint32_t* __restrict a0, std::uint32_t* __restrict a1, std::uint32_t* __restrict a2,
-                 const std::uint32_t* __restrict b0, const std::uint32_t* __restrict b1,
-                 const std::uint32_t* __restrict b2, std::size_t paso) {
-  for (std::size_t i = 0; i < paso; ++i) {
-    const std::uint32_t x0 = a0[i];
-    const std::uint32_t x1 = a1[i];
-    const std::uint32_t x2 = a2[i];
-    const std::uint32_t suma = x0 + x1 + x2;
-    a0[i] = suma - x0 + (kConInferior ? b0[i] : 0u);
-    a1[i] = suma - x1 + (kConInferior ? b1[i] : 0u);
-    a2[i] = suma - x2 + (kConInferior ? b2[i] : 0u);
-  }
-}
-
-// One match spread over `n` entries of one level, in triples `paso` apart.
-template <bool kConInferior>
-inline void ExtenderNivel(std::uint32_t* nivel, const std::uint32_t* inferior, std::size_t n, std::size_t paso) {
-  const auto Triples = [&](std::size_t ancho) {  // a constant width unrolls
-    for (std::size_t inicio = 0; inicio < n; inicio += 3 * ancho) {
-      std::uint32_t* a = nivel + inicio;
-      const std::uint32_t* b = kConInferior ? inferior + inicio : a;  // not read without a level below
-      Trio<kConInferior>(a, a + ancho, a + 2 * ancho, b, b + ancho, b + 2 * ancho, ancho);
-    }
-  };
-  if (paso == 1) {
-    Triples(1);
-  } else if (paso == 3) {
-    Triples(3);
-  } else {
-    Triples(paso);
-  }
-}
-
-VELARION_CLONES_AVX2
-void Extender(std::uint32_t* nivel, const std::uint32_t* inferior, std::size_t n, std::size_t paso) {
-  if (inferior != nullptr) {
-    ExtenderNivel<true>(nivel, inferior, n, paso);
-  } else {
-    ExtenderNivel<false>(nivel, nullptr, n, paso);
-  }
 }
 
 // The hit levels of one run or tile, small enough for the cache.
@@ -188,7 +94,8 @@ class Borrador {
 
 // Spreads pending matches [desde, hasta) over the first `n` entries of each
 // level of `b`, the first of them in triples `paso` apart, the next 3 * paso.
-void Esparcir(const Planteamiento& p, Borrador& b, std::size_t n, std::size_t paso, int desde, int hasta) {
+void Esparcir(const Nucleos& nucleos, const Planteamiento& p, Borrador& b, std::size_t n, std::size_t paso, int desde,
+              int hasta) {
   Ventana antes = VentanaTras(p, desde);
   for (int j = desde; j < hasta; ++j, paso *= 3) {
     const Ventana despues = VentanaTras(p, j + 1);
@@ -197,68 +104,58 @@ void Esparcir(const Planteamiento& p, Borrador& b, std::size_t n, std::size_t pa
       if (h > antes.alto) {  // no bet had reached it: those that rise are all it has
         std::copy_n(b.Nivel(h - 1), n, b.Nivel(h));
       } else {
-        Extender(b.Nivel(h), h - 1 >= antes.bajo ? b.Nivel(h - 1) : nullptr, n, paso);
+        nucleos.Extender(b.Nivel(h), h - 1 >= antes.bajo ? b.Nivel(h - 1) : nullptr, n, paso);
       }
     }
     antes = despues;
   }
 }
 
-// The keys of the bets that can still reach 10, in file order; how many
-// fall in each run are added at porTramo[run + 1]. Returns how many. A key
-// holds the bet's place in its run, then its decided hits, its pleno, its run.
-VELARION_CLONES_V3
-std::size_t CalcularClaves(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas, std::uint32_t* claves,
-                           std::size_t* porTramo) {
-  const Indizador indizador(p);
-  std::size_t contadas = 0;
-  for (const Apuesta a : apuestas) {
-    const unsigned h = indizador.Aciertos(a);
-    if (static_cast<int>(h) < bajo) continue;
-    const std::uint32_t indice = indizador.Indice(a);
-    const std::uint32_t tramo = indice >> kBitsLugar;
-    claves[contadas++] = (indice & kMascaraLugar) | h << kBitsLugar |
-                         (a >> TablaApuestas::kDesplazamientoPleno) << kBitsLugarNivel | tramo << kBitsTramo;
-    ++porTramo[tramo + 1];
-  }
-  return contadas;
-}
+// The bets that make a 15 for some outcome, grouped by it: for outcome i
+// the pleno codes - 1 of the bets with its signs and every decided match
+// right (with the pleno's result, when it has one). A few bytes for each
+// such bet, not a counter for every outcome and pleno. Built run by run, so
+// that each run's grouping stays in the cache.
+class Quinces {
+ public:
+  // What most outcomes need to know: no bet of 15 (kNinguno), one bet of
+  // 15 with pleno code - 1 `c` (c), or several (kVarios).
+  static constexpr std::uint8_t kNinguno = 0xFF;
+  static constexpr std::uint8_t kVarios = 0xFE;
 
-// One bet counted in its run: at its level of decided hits and its place,
-// and among the 15s (by pleno, a run's length apart) when every decided
-// match is right.
-inline void Anotar(const Planteamiento& p, std::uint32_t* niveles, std::uint32_t* quince, unsigned h,
-                   std::uint32_t lugar, unsigned pleno) {
-  ++niveles[h * p.tramo + lugar];
-  if (static_cast<int>(h) != p.Decididos()) return;
-  if (p.plenoPendiente) {
-    ++quince[pleno * p.tramo + lugar];
-  } else if (pleno == p.columna.pleno) {
-    ++quince[lugar];
-  }
-}
+  explicit Quinces(std::size_t desenlaces) : inicio_(NuevasCuentas(desenlaces + 1)) { inicio_[0] = 0; }
 
-// A run's bets, from their keys.
-VELARION_CLONES_V3
-void ContarClaves(const Planteamiento& p, std::span<const std::uint32_t> claves, Borrador& b, std::uint32_t* quince) {
-  std::uint32_t* niveles = b.Nivel(0);
-  for (const std::uint32_t clave : claves) {
-    Anotar(p, niveles, quince, (clave >> kBitsLugar) & 0xFu, clave & kMascaraLugar, (clave >> kBitsLugarNivel) & 0xFu);
+  // The bets of outcomes [base, base + tramo), which follow those added before.
+  void AnadirTramo(std::span<const std::uint32_t> anotadas, std::size_t base, std::size_t tramo) {
+    std::uint32_t* inicio = inicio_.get() + base;  // inicio[0] is already the run's start
+    const std::uint32_t comienzo = inicio[0];
+    std::fill_n(inicio + 1, tramo, 0u);
+    for (const std::uint32_t q : anotadas) ++inicio[(q >> 4) - base + 1];
+    inicio[0] = 0;
+    std::partial_sum(inicio, inicio + tramo + 1, inicio);
+    plenos_.resize(comienzo + anotadas.size());
+    // Placed at each outcome's next free entry, which ends at the next one's start.
+    for (const std::uint32_t q : anotadas) {
+      plenos_[comienzo + inicio[(q >> 4) - base]++] = static_cast<std::uint8_t>(q & 0xFu);
+    }
+    std::copy_backward(inicio, inicio + tramo, inicio + tramo + 1);
+    inicio[0] = 0;
+    for (std::size_t l = 0; l <= tramo; ++l) inicio[l] += comienzo;
   }
-}
 
-// With a single run, straight from the bets, without keys.
-VELARION_CLONES_V3
-void ContarApuestas(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas, Borrador& b,
-                    std::uint32_t* quince) {
-  const Indizador indizador(p);
-  std::uint32_t* niveles = b.Nivel(0);
-  for (const Apuesta a : apuestas) {
-    const unsigned h = indizador.Aciertos(a);
-    if (static_cast<int>(h) < bajo) continue;
-    Anotar(p, niveles, quince, h, indizador.Indice(a), a >> TablaApuestas::kDesplazamientoPleno);
+  std::uint8_t Resumen(std::size_t desenlace) const {
+    const std::uint32_t cuantos = inicio_[desenlace + 1] - inicio_[desenlace];
+    return cuantos == 0 ? kNinguno : cuantos == 1 ? plenos_[inicio_[desenlace]] : kVarios;
   }
-}
+
+  std::span<const std::uint8_t> Plenos(std::size_t desenlace) const {
+    return {plenos_.data() + inicio_[desenlace], inicio_[desenlace + 1] - inicio_[desenlace]};
+  }
+
+ private:
+  Cuentas inicio_;
+  std::vector<std::uint8_t> plenos_;
+};
 
 // The best outcomes seen, kept in a heap with the worst on top. The order of
 // an outcome (match by match, the first pending match first, then the
@@ -274,26 +171,27 @@ class Clasificacion {
     mejores_.reserve(cupo_);  // every place fills: there are at least as many outcomes
   }
 
-  // Outcome `i` (base-3 index, pending match j weighing 3^j) with pleno `pleno`.
-  void Proponer(const std::array<std::int32_t, 6>& premiados, std::size_t i, std::size_t pleno) {
-    if (cupo_ == 0) return;
-    Candidato c{premiados, 0, 0};
+  // Outcome `i` (base-3 index, pending match j weighing 3^j) with pleno
+  // `pleno`; whether it is among the best so far. One that is not keeps out
+  // every later outcome of the same worth.
+  bool Proponer(const std::array<std::int32_t, 6>& premiados, std::size_t i, std::size_t pleno) {
+    if (cupo_ == 0) return false;
+    double euros = 0;
     if (importes_ != nullptr) {
-      for (std::size_t r = 0; r < 6; ++r) c.euros += (*importes_)[r] * c.premiados[r];
+      for (std::size_t r = 0; r < 6; ++r) euros += (*importes_)[r] * premiados[r];
     }
-    const auto Mejor = [this](const Candidato& a, const Candidato& b) { return Antes(a, b); };
-    if (mejores_.size() == cupo_) {
-      const int clave = Comparar(c, mejores_.front());
-      if (clave > 0) return;
-      c.orden = Orden(i, pleno);
-      if (clave == 0 && c.orden > mejores_.front().orden) return;
-      std::pop_heap(mejores_.begin(), mejores_.end(), Mejor);
-      mejores_.back() = c;
-    } else {
-      c.orden = Orden(i, pleno);
-      mejores_.push_back(c);
+    if (mejores_.size() < cupo_) {
+      Entrar({premiados, euros, Orden(i, pleno)});
+      return true;
     }
-    std::push_heap(mejores_.begin(), mejores_.end(), Mejor);
+    // Most outcomes stay out at the first look: the worst of the best.
+    const Candidato& peor = mejores_.front();
+    const int clave = Comparar(premiados, euros, peor);
+    if (clave > 0) return false;
+    const std::uint32_t orden = Orden(i, pleno);
+    if (clave == 0 && orden > peor.orden) return false;
+    Entrar({premiados, euros, orden});
+    return true;
   }
 
   // Best first, in the heap's own memory.
@@ -304,13 +202,24 @@ class Clasificacion {
 
  private:
   // -1: a better, 1: b better, 0: a tie on what is ranked.
-  int Comparar(const Candidato& a, const Candidato& b) const {
-    if (importes_ != nullptr) return a.euros > b.euros ? -1 : (a.euros < b.euros ? 1 : 0);
-    return a.premiados > b.premiados ? -1 : (a.premiados < b.premiados ? 1 : 0);
+  int Comparar(const std::array<std::int32_t, 6>& premiados, double euros, const Candidato& b) const {
+    if (importes_ != nullptr) return euros > b.euros ? -1 : (euros < b.euros ? 1 : 0);
+    return premiados > b.premiados ? -1 : (premiados < b.premiados ? 1 : 0);
   }
   bool Antes(const Candidato& a, const Candidato& b) const {
-    const int clave = Comparar(a, b);
+    const int clave = Comparar(a.premiados, a.euros, b);
     return clave != 0 ? clave < 0 : a.orden < b.orden;
+  }
+  // Among the best, in the place of the worst when they are all there.
+  [[gnu::noinline]] void Entrar(const Candidato& c) {
+    const auto Mejor = [this](const Candidato& a, const Candidato& b) { return Antes(a, b); };
+    if (mejores_.size() == cupo_) {
+      std::pop_heap(mejores_.begin(), mejores_.end(), Mejor);
+      mejores_.back() = c;
+    } else {
+      mejores_.push_back(c);
+    }
+    std::push_heap(mejores_.begin(), mejores_.end(), Mejor);
   }
   std::uint32_t Orden(std::size_t i, std::size_t pleno) const {
     std::size_t orden = 0;
@@ -344,7 +253,7 @@ DesenlacePendiente DesenlacesPendientes::operator[](std::size_t i) const {
 }
 
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
-                                        const std::array<double, 6>* importes, int mostrar) {
+                                        const std::array<double, 6>* importes, int mostrar, const Nucleos& nucleos) {
   const Planteamiento p = Plantear(columna);
   const int k = static_cast<int>(p.pendientes.size());
   const std::size_t n = p.combinaciones;
@@ -364,7 +273,7 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
   std::vector<std::size_t> comienzo(tramos + 1, 0);
   if (tramos > 1) {
     const Cuentas claves = NuevasCuentas(apuestas.size());
-    const std::size_t contadas = CalcularClaves(p, inicio.bajo, apuestas, claves.get(), comienzo.data());
+    const std::size_t contadas = nucleos.CalcularClaves(p, inicio.bajo, apuestas, claves.get(), comienzo.data());
     std::partial_sum(comienzo.begin(), comienzo.end(), comienzo.begin());
     agrupadas = NuevasCuentas(contadas);
     std::vector<std::size_t> siguiente(comienzo.begin(), comienzo.end() - 1);
@@ -374,24 +283,22 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
   const Ventana medio = VentanaTras(p, p.internos);
   std::array<Cuentas, kPartidos + 1> nivel;
   for (int h = medio.bajo; h <= medio.alto; ++h) nivel[static_cast<std::size_t>(h)] = NuevasCuentas(n);
-  // Bets with every decided match right, by outcome and pleno: they make the 15s.
-  const Cuentas quince = NuevasCuentas(n * plenos);
+  // The bets that make a 15 somewhere, noted as each run is counted.
+  Quinces quinces(n);
   {
+    const Cuentas anotadas = NuevasCuentas(apuestas.size());
     Borrador b(tramo);
-    std::vector<std::uint32_t> quinceTramo(plenos * tramo);
     for (std::size_t t = 0; t < tramos; ++t) {
       for (int h = inicio.bajo; h <= inicio.alto; ++h) std::fill_n(b.Nivel(h), tramo, 0u);
-      std::fill(quinceTramo.begin(), quinceTramo.end(), 0u);
+      std::size_t hechas = 0;
       if (tramos == 1) {
-        ContarApuestas(p, inicio.bajo, apuestas, b, quinceTramo.data());
+        nucleos.ContarApuestas(p, inicio.bajo, apuestas, b.Nivel(0), anotadas.get(), &hechas);
       } else {
-        ContarClaves(p, {agrupadas.get() + comienzo[t], comienzo[t + 1] - comienzo[t]}, b, quinceTramo.data());
+        nucleos.ContarClaves(p, {agrupadas.get() + comienzo[t], comienzo[t + 1] - comienzo[t]},
+                             static_cast<std::uint32_t>(t * tramo), b.Nivel(0), anotadas.get(), &hechas);
       }
-      for (std::size_t pl = 0; pl < plenos; ++pl) {
-        std::copy_n(quinceTramo.begin() + static_cast<std::ptrdiff_t>(pl * tramo), tramo,
-                    quince.get() + pl * n + t * tramo);
-      }
-      Esparcir(p, b, tramo, 1, 0, p.internos);
+      quinces.AnadirTramo({anotadas.get(), hechas}, t * tramo, tramo);
+      Esparcir(nucleos, p, b, tramo, 1, 0, p.internos);
       for (int h = medio.bajo; h <= medio.alto; ++h) {
         std::copy_n(b.Nivel(h), tramo, nivel[static_cast<std::size_t>(h)].get() + t * tramo);
       }
@@ -402,7 +309,8 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
   // The rest mix entries a run apart: spread over tiles of neighbouring
   // places of every run, each outcome ranked as its tile is done.
   using Candidato = DesenlacesPendientes::Candidato;
-  Clasificacion<Candidato> clasificacion(p, importes, std::min(n * plenos, static_cast<std::size_t>(std::max(mostrar, 0))));
+  Clasificacion<Candidato> clasificacion(p, importes,
+                                         std::min(n * plenos, static_cast<std::size_t>(std::max(mostrar, 0))));
   const std::size_t ancho = std::min(kAnchoTesela, tramo);
   const Ventana fin = VentanaTras(p, k);
   Borrador b(tramos * ancho);
@@ -413,7 +321,7 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
       std::uint32_t* hacia = b.Nivel(h);
       for (std::size_t t = 0; t < tramos; ++t) std::copy_n(desde + t * tramo, w, hacia + t * w);
     }
-    Esparcir(p, b, tramos * w, w, p.internos, k);
+    Esparcir(nucleos, p, b, tramos * w, w, p.internos, k);
     std::array<const std::uint32_t*, 5> premiados{};  // 14 hits down to 10
     for (int h = 14; h >= kMinimoPremiado; --h) {
       if (h >= fin.bajo && h <= fin.alto) premiados[static_cast<std::size_t>(14 - h)] = b.Nivel(h);
@@ -425,9 +333,34 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
         for (std::size_t r = 0; r < 5; ++r) {
           if (premiados[r] != nullptr) cuenta[r + 1] = static_cast<std::int32_t>(premiados[r][t * w + x]);
         }
+        const std::uint8_t resumen = quinces.Resumen(i);
+        if (!p.plenoPendiente) {
+          cuenta[0] = resumen == Quinces::kNinguno ? 0
+                      : resumen == Quinces::kVarios ? static_cast<std::int32_t>(quinces.Plenos(i).size())
+                                                     : 1;
+          clasificacion.Proponer(cuenta, i, 0);
+          continue;
+        }
+        // The pleno results that some bet of 15 has, each with its count.
+        std::uint32_t conQuince = 0;
+        if (resumen == Quinces::kVarios) {
+          const std::span<const std::uint8_t> quince = quinces.Plenos(i);
+          for (const std::uint8_t pl : quince) conQuince |= 1u << pl;
+          for (std::uint32_t resto = conQuince; resto != 0; resto &= resto - 1) {
+            const auto pl = static_cast<unsigned>(std::countr_zero(resto));
+            cuenta[0] = static_cast<std::int32_t>(std::count(quince.begin(), quince.end(), pl));
+            clasificacion.Proponer(cuenta, i, pl);
+          }
+        } else if (resumen != Quinces::kNinguno) {
+          conQuince = 1u << resumen;
+          cuenta[0] = 1;
+          clasificacion.Proponer(cuenta, i, resumen);
+        }
+        // The rest are all worth the same: in order, until one stays out,
+        // which keeps out those after it.
+        cuenta[0] = 0;
         for (std::size_t pl = 0; pl < plenos; ++pl) {
-          cuenta[0] = static_cast<std::int32_t>(quince[pl * n + i]);
-          clasificacion.Proponer(cuenta, i, pl);
+          if ((conQuince >> pl & 1u) == 0 && !clasificacion.Proponer(cuenta, i, pl)) break;
         }
       }
     }

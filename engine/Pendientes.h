@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ColumnaGanadora.h"
+#include "Nucleos.h"
 #include "TablaApuestas.h"
 
 namespace velarion {
@@ -27,7 +28,7 @@ class DesenlacesPendientes {
 
  private:
   friend DesenlacesPendientes EscrutarPendientes(const TablaApuestas&, const ColumnaGanadora&,
-                                                 const std::array<double, 6>*, int);
+                                                 const std::array<double, 6>*, int, const Nucleos&);
   struct Candidato {
     std::array<std::int32_t, 6> premiados;
     double euros;
@@ -48,6 +49,7 @@ class DesenlacesPendientes {
 // first `mostrar` are kept, never more than the outcomes there are. The bets
 // are read once, not once per outcome.
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
-                                        const std::array<double, 6>* importes, int mostrar);
+                                        const std::array<double, 6>* importes, int mostrar,
+                                        const Nucleos& nucleos = NucleosParaEsteProcesador());
 
 }  // namespace velarion

@@ -97,9 +97,16 @@ TEST(Escrutinio, CoincideConElDobleBucleEnTablasAlAzar) {
     }
     std::vector<std::int32_t> esperados;
     const auto contador = referencia::Contar(ref, columna, &esperados);
-    const Escrutado e = Contar(TablaApuestas(std::span<const TablaApuestas::Apuesta>(empaquetadas)), columna);
-    ASSERT_EQ(e.contador, contador) << "vuelta " << vuelta;
-    ASSERT_EQ(std::vector<std::int32_t>(e.aciertos.begin(), e.aciertos.end()), esperados);
+    const TablaApuestas tabla{std::span<const TablaApuestas::Apuesta>(empaquetadas)};
+    // Every build of the kernels this processor can run.
+    for (const Nucleos* nucleos : NucleosDisponibles()) {
+      SCOPED_TRACE(nucleos->nombre);
+      AciertosApuesta aciertos;
+      ContadorAciertos hecho{};
+      ContarAciertos(tabla, columna, aciertos, hecho, *nucleos);
+      ASSERT_EQ(hecho, contador) << "vuelta " << vuelta;
+      ASSERT_EQ(std::vector<std::int32_t>(aciertos.begin(), aciertos.end()), esperados);
+    }
   }
 }
 

@@ -79,18 +79,21 @@ TEST(Pendientes, CoincideConRecontarCadaDesenlace) {
       SCOPED_TRACE(testing::Message() << "vuelta " << vuelta << (conImportes ? ", con importes" : ""));
       const std::array<double, 6>* i = conImportes ? &importes : nullptr;
       const std::vector<Esperado> esperado = Recontar(tabla, columna, i);
-      const int mostrar = static_cast<int>(esperado.size()) + 3;  // all of them
-      const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, i, mostrar);
-      ASSERT_EQ(hechos.size(), esperado.size());
-      for (std::size_t r = 0; r < hechos.size(); ++r) {
-        ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
-        ASSERT_EQ(hechos[r].premiados, esperado[r].premiados) << "puesto " << r;
-        ASSERT_EQ(hechos[r].euros, esperado[r].euros) << "puesto " << r;
+      for (const Nucleos* nucleos : NucleosDisponibles()) {
+        SCOPED_TRACE(nucleos->nombre);
+        const int mostrar = static_cast<int>(esperado.size()) + 3;  // all of them
+        const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, i, mostrar, *nucleos);
+        ASSERT_EQ(hechos.size(), esperado.size());
+        for (std::size_t r = 0; r < hechos.size(); ++r) {
+          ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
+          ASSERT_EQ(hechos[r].premiados, esperado[r].premiados) << "puesto " << r;
+          ASSERT_EQ(hechos[r].euros, esperado[r].euros) << "puesto " << r;
+        }
+        // The best few are the same when fewer are asked for.
+        const DesenlacesPendientes pocos = EscrutarPendientes(tabla, columna, i, 3, *nucleos);
+        ASSERT_EQ(pocos.size(), std::min<std::size_t>(3, esperado.size()));
+        for (std::size_t r = 0; r < pocos.size(); ++r) EXPECT_EQ(pocos[r].columna, esperado[r].columna);
       }
-      // The best few are the same when fewer are asked for.
-      const DesenlacesPendientes pocos = EscrutarPendientes(tabla, columna, i, 3);
-      ASSERT_EQ(pocos.size(), std::min<std::size_t>(3, esperado.size()));
-      for (std::size_t r = 0; r < pocos.size(); ++r) EXPECT_EQ(pocos[r].columna, esperado[r].columna);
     }
   }
 }
@@ -116,20 +119,26 @@ TEST(Pendientes, DiezODocePendientesCadaDesenlace) {
   struct Caso {
     int pendientes;
     bool plenoPendiente;
+    int apuestas;
   };
-  for (const Caso caso : {Caso{10, true}, Caso{12, false}}) {
+  // Eleven and the pleno: several runs, and every pleno result.
+  for (const Caso caso : {Caso{10, true, 300}, Caso{11, true, 40}, Caso{12, false, 300}}) {
     SCOPED_TRACE(testing::Message() << caso.pendientes << " pendientes");
     std::mt19937 azar(static_cast<unsigned>(caso.pendientes));
-    const TablaApuestas tabla = TablaAlAzar(azar, 300, 3);
+    const TablaApuestas tabla = TablaAlAzar(azar, caso.apuestas, 3);
     ColumnaGanadora columna = ColumnaSinResultado();
     for (int m = 0; m < kPartidos - caso.pendientes; ++m) columna[3 * static_cast<std::size_t>(m) + 1] = 0;
     columna[kEntradaPleno] = caso.plenoPendiente ? kSinResultado : 3;
     const std::vector<Esperado> esperado = Recontar(tabla, columna, nullptr);
-    const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, nullptr, static_cast<int>(esperado.size()));
-    ASSERT_EQ(hechos.size(), esperado.size());
-    for (std::size_t r = 0; r < hechos.size(); ++r) {
-      ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
-      ASSERT_EQ(hechos[r].premiados, esperado[r].premiados) << "puesto " << r;
+    for (const Nucleos* nucleos : NucleosDisponibles()) {
+      SCOPED_TRACE(nucleos->nombre);
+      const DesenlacesPendientes hechos =
+          EscrutarPendientes(tabla, columna, nullptr, static_cast<int>(esperado.size()), *nucleos);
+      ASSERT_EQ(hechos.size(), esperado.size());
+      for (std::size_t r = 0; r < hechos.size(); ++r) {
+        ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
+        ASSERT_EQ(hechos[r].premiados, esperado[r].premiados) << "puesto " << r;
+      }
     }
   }
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Planteamiento.h"
+#include "TablaApuestas.h"
+
+namespace velarion {
+
+// The hot loops of the scrutiny and of the what-if, built once for any
+// x86-64 and once more for processors with AVX2, and picked at run time as
+// the bets reader is (LecturaRapida.h). Tests run every build the machine can.
+struct Nucleos {
+  using Apuesta = TablaApuestas::Apuesta;
+
+  const char* nombre;
+
+  // Hits of each of `n` bets against the column, and how many bets have
+  // each number of hits (added to `exactos`).
+  void (*AciertosTramo)(const Apuesta* apuestas, std::size_t n, const ColumnaEmpaquetada& columna,
+                        std::uint8_t* aciertos, std::array<std::int32_t, 16>& exactos);
+
+  // One pending match spread over `n` entries of a level of hits, in
+  // triples `paso` apart, the level below (or none) giving those that rise.
+  void (*Extender)(std::uint32_t* nivel, const std::uint32_t* inferior, std::size_t n, std::size_t paso);
+
+  // The keys of the bets that can still reach 10 (at least `bajo` decided
+  // hits), in file order; how many fall in each run are added at
+  // porTramo[run + 1]. Returns how many.
+  std::size_t (*CalcularClaves)(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas,
+                                std::uint32_t* claves, std::size_t* porTramo);
+
+  // A run's bets counted at their level and place in `niveles` (a run's
+  // length a level); those with every decided match right that can make a
+  // 15 appended to `quince` (see Quince) from `*hechos` on. `base` is the
+  // run's first outcome. From keys, or straight from the bets with one run.
+  void (*ContarClaves)(const Planteamiento& p, std::span<const std::uint32_t> claves, std::uint32_t base,
+                       std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos);
+  void (*ContarApuestas)(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas, std::uint32_t* niveles,
+                         std::uint32_t* quince, std::size_t* hechos);
+};
+
+// Every build this processor can run, the plain one first.
+std::vector<const Nucleos*> NucleosDisponibles();
+
+// The best of them, picked once.
+const Nucleos& NucleosParaEsteProcesador();
+
+}  // namespace velarion
