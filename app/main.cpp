@@ -6,6 +6,7 @@
 
 #include "CierrePorSenal.h"
 #include "DirectorioPrograma.h"
+#include "Imagenes.h"
 #include "PlataformaQt.h"
 #include "frmOrdalino.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QApplication aplicacion(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velarion"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  velarion::PrepararHilosDeQt();
 
   // The standard buttons and dialogs speak Spanish, as the program does.
   QTranslator traduccion;

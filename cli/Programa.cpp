@@ -119,7 +119,10 @@ int Escrutar(const QStringList& argumentos, Salida& salida, Salida& errores) {
     if (f.error.isEmpty()) {
       for (const auto& [texto, columna] : p.columnas) {
         const ColumnaEscrutada c = EscrutarColumna(p, f, apuestas, texto, columna);
-        fallo = fallo || !c.error.isEmpty();
+        if (!c.error.isEmpty()) {
+          errores << f.nombre << ": " << c.texto << ": " << c.error << "\n";  // in either form of output
+          fallo = true;
+        }
         renderizador->Columna(f, c);
       }
     }

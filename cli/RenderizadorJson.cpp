@@ -1,5 +1,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 
 #include "Columna.h"
 #include "Numeros.h"
@@ -9,8 +10,13 @@ namespace velarion {
 
 namespace {
 
-// A JSON string, escaped as the JSON writer of Qt escapes it.
+// A JSON string, escaped as the JSON writer of Qt escapes it; plain ASCII
+// (a column, a number) as it is, for lists of millions.
 QByteArray Cadena(const QString& texto) {
+  const bool llano = std::all_of(texto.cbegin(), texto.cend(), [](QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != QLatin1Char('"') && c != QLatin1Char('\\');
+  });
+  if (llano) return '"' + texto.toLatin1() + '"';
   const QByteArray lista = QJsonDocument(QJsonArray{texto}).toJson(QJsonDocument::Compact);
   return lista.mid(1, lista.size() - 2);
 }

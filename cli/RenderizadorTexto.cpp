@@ -21,7 +21,6 @@ class Texto : public Renderizador {
     salida_ << QStringLiteral("Fichero: %1  Columna: %2\n").arg(f.nombre, c.texto);
     for (const QString& linea : LineasAciertos(c.contador)) salida_ << linea << "\n";
     if (c.informe) salida_ << "\n" << *c.informe;
-    if (!c.error.isEmpty()) errores_ << f.nombre << ": " << c.texto << ": " << c.error << "\n";
     if (c.pendientes) {
       salida_ << "\n" << QStringLiteral("Los mejores desenlaces de lo que falta:\n");
       for (std::size_t i = 0; i < c.pendientes->size() && salida_.Bien(); ++i) salida_ << Linea((*c.pendientes)[i]);
@@ -33,13 +32,14 @@ class Texto : public Renderizador {
   void Fin() override {}
 
  private:
-  QString Linea(const DesenlacePendiente& d) const {
-    QString linea = TextoColumna(d.columna);
+  // One outcome a line; written straight as bytes, for lists of millions.
+  QByteArray Linea(const DesenlacePendiente& d) const {
+    QByteArray linea = TextoColumna(d.columna).toLatin1();
     for (std::size_t r = 0; r < 6; ++r) {
-      linea += QStringLiteral("  %1: %2").arg(15 - static_cast<int>(r)).arg(d.premiados[r]);
+      linea += "  " + QByteArray::number(15 - static_cast<int>(r)) + ": " + QByteArray::number(d.premiados[r]);
     }
-    if (conEuros_) linea += QStringLiteral("  Euros: ") + QString::fromStdString(FormatoDosDecimales(d.euros, {".", ""}));
-    return linea + QLatin1Char('\n');
+    if (conEuros_) linea += "  Euros: " + QByteArray::fromStdString(FormatoDosDecimales(d.euros, {".", ""}));
+    return linea + '\n';
   }
 
   bool conEuros_;

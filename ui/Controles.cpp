@@ -160,7 +160,7 @@ Area::Area(QWidget* padre, bool borde3D) : QFrame(padre) {
   }
 }
 
-void Area::PonerImagen(const QPixmap& imagen) {
+void Area::PonerImagen(const QImage& imagen) {
   imagen_ = imagen;
   update();
 }
@@ -174,10 +174,7 @@ void Area::paintEvent(QPaintEvent* evento) {
     QPainter pintor(this);
     const QRect dentro = contentsRect();
     pintor.fillRect(dentro, ColorFondo(this));
-    if (!imagen_.isNull()) {
-      pintor.setClipRect(dentro);
-      pintor.drawPixmap(dentro.topLeft(), imagen_);  // at its own size, cut off at the edges
-    }
+    pintor.drawImage(dentro.topLeft(), imagen_);  // made at the size of the inside
   }
   QFrame::paintEvent(evento);  // the border
 }

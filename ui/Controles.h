@@ -86,7 +86,8 @@ class Area : public QFrame {
  public:
   Area(QWidget* padre, bool borde3D);
 
-  void PonerImagen(const QPixmap& imagen);
+  // A picture from ImagenParaPintar, drawn as it is.
+  void PonerImagen(const QImage& imagen);
   // Places a child by twips measured from inside the border.
   void Colocar(QWidget* hijo, int x, int y, int ancho, int alto) const;
 
@@ -100,7 +101,7 @@ class Area : public QFrame {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  QPixmap imagen_;
+  QImage imagen_;
   bool bloqueada_ = false;
 };
 

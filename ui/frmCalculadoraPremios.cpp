@@ -156,6 +156,7 @@ frmCalculadoraPremios::frmCalculadoraPremios(QWidget* propietario, Plataforma& p
   // A title bar without a control box: "Volver" is the way out.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(Px(2880), Px(4185));
+  textura_ = ImagenParaPintar(QStringLiteral("textura.png"), size());
   setModal(true);
 
   for (const Control& c : DisenoCalculadora()) Crear(c, this);
@@ -236,7 +237,7 @@ void frmCalculadoraPremios::paintEvent(QPaintEvent* /*evento*/) {
   {
     // The window's own picture, the matches area's, under the tiles.
     QPainter pintor(this);
-    pintor.drawPixmap(0, 0, Imagen(QStringLiteral("textura.png")));
+    pintor.drawImage(0, 0, textura_);
   }
   PintarFondo(*this, *imgFondo);
 }

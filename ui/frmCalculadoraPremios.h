@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <array>
 #include <vector>
@@ -60,6 +61,7 @@ class frmCalculadoraPremios : public QDialog {
   QLineEdit* txtPorcentajeTOTAL = nullptr;
   Etiqueta* cmdVerInformePremios = nullptr;
   QLabel* imgFondo = nullptr;
+  QImage textura_;  // the window's own picture, ready to paint
   std::vector<FiltroTeclado*> filtros_;
 };
 

@@ -425,7 +425,7 @@ void frmOrdalino::CrearControles() {
     area->setObjectName(QString::fromLatin1(d.nombre));
     area->setGeometry(Px(d.x), Px(d.y), Px(d.ancho), Px(d.alto));
     PonerFondo(area, ColorQt(d.fondo));
-    if (d.textura) area->PonerImagen(Imagen(QStringLiteral("textura.png")));
+    if (d.textura) area->PonerImagen(ImagenParaPintar(QStringLiteral("textura.png"), area->contentsRect().size()));
     return area;
   };
   picLinks = NuevaArea({"picLinks", 120, 60, 7740, 495, kAzulOscuro, false});

@@ -18,6 +18,7 @@
 #include "Columna.h"
 #include "Escrutinio.h"
 #include "Programa.h"
+#include "Saneadores.h"
 #include "TextosImportacion.h"
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
@@ -59,7 +60,12 @@ struct Salida {
   std::string errores;
 };
 
-Salida Ejecutar(const std::vector<std::string>& argumentos, const char* salidaEstandar = nullptr) {
+struct Condiciones {
+  const char* salidaEstandar = nullptr;  // a file in place of standard output
+  rlim_t memoria = 0;                    // an address-space limit, in bytes
+};
+
+Salida Ejecutar(const std::vector<std::string>& argumentos, const Condiciones& condiciones = {}) {
   char plantilla[] = "/tmp/velarion-salidaXXXXXX";
   char plantillaErrores[] = "/tmp/velarion-erroresXXXXXX";
   const int fdSalida = mkstemp(plantilla);
@@ -74,9 +80,14 @@ Salida Ejecutar(const std::vector<std::string>& argumentos, const char* salidaEs
     std::vector<std::string> copia = argumentos;
     for (std::string& a : copia) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int destino = salidaEstandar != nullptr ? ::open(salidaEstandar, O_WRONLY) : fdSalida;
+    const int destino =
+        condiciones.salidaEstandar != nullptr ? ::open(condiciones.salidaEstandar, O_WRONLY) : fdSalida;
     dup2(destino, 1);
     dup2(fdErrores, 2);
+    if (condiciones.memoria > 0) {
+      const rlimit limite{condiciones.memoria, condiciones.memoria};
+      if (setrlimit(RLIMIT_AS, &limite) != 0) _exit(126);
+    }
     execv(programa.c_str(), argv.data());
     _exit(127);
   }
@@ -97,6 +108,10 @@ Salida Ejecutar(const std::vector<std::string>& argumentos, const char* salidaEs
   unlink(plantillaErrores);
   return r;
 }
+
+#ifdef VELARION_CON_ASAN
+#define VELARION_SIN_LIMITES_DE_MEMORIA "the address sanitizer reserves terabytes of address space"
+#endif
 
 const QByteArray kApuestas = "1X21X21X21X21X12\r\n1X21X21X21X21X00\r\n2X21X21X21X21X12\r\n22222222222222MM\r\n";
 
@@ -195,13 +210,8 @@ TEST_F(Cli, LoQueFaltaPorJugar) {
 // Every outcome of all fourteen matches and the pleno, all asked for: with
 // too little memory for the list, a message and status 1, not an abort.
 TEST_F(Cli, LoQueFaltaSinMemoriaSuficiente) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELARION_CON_ASAN
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(VELARION_CON_ASAN)
-  GTEST_SKIP() << "the address sanitizer aborts where the allocator would throw";
+#ifdef VELARION_SIN_LIMITES_DE_MEMORIA
+  GTEST_SKIP() << VELARION_SIN_LIMITES_DE_MEMORIA;
 #else
   const QString fichero = Escribir("a.txt", kApuestas);
   const pid_t hijo = fork();
@@ -226,12 +236,79 @@ TEST_F(Cli, LoQueFaltaSinMemoriaSuficiente) {
 
 TEST_F(Cli, ColumnasDeUnFichero) {
   const QString fichero = Escribir("a.txt", kApuestas);
-  const QString columnas = Escribir("columnas.txt", "1X21X21X21X21X12\r\n\r\n2222222222222200\nmala\n");
+  const QString columnas = Escribir("columnas.txt", "1X21X21X21X21X12\r\n\r\n2222222222222200\nmala\r0000000000000\n");
   EXPECT_EQ(Correr({fichero, "--columnas", columnas}), 1);
   EXPECT_EQ(salida_.count("Fichero: "), 2);
-  EXPECT_TRUE(errores_.contains("columna mal formada: mala"));
+  EXPECT_TRUE(errores_.contains("columna mal formada: mala\n"));
+  EXPECT_TRUE(errores_.contains("columna mal formada: 0000000000000\n"));
   EXPECT_EQ(Correr({fichero, "--columnas", QDir(dir_.path()).filePath("no-hay.txt")}), 1);
   EXPECT_TRUE(errores_.contains("no se puede leer el fichero de columnas"));
+  // A line of any length costs no more than a column: it is kept cut.
+  EXPECT_EQ(Correr({fichero, "--columnas", Escribir("larga.txt", QByteArray(1 << 20, 'X') + "\n")}), 1);
+  EXPECT_LT(errores_.size(), 200);
+}
+
+// Every column of a file of any size, CR LF and all: none dropped at a
+// block's edge.
+TEST_F(Cli, SetentaMilColumnas) {
+  const QString fichero = Escribir("a.txt", kApuestas);
+  QByteArray columnas;
+  for (int c = 0; c < 70000; ++c) columnas += (c % 2 == 0 ? "1X21X21X21X21X12" : "2222222222222200") + QByteArray("\r\n");
+  columnas += "1111111111111111\r\n";
+  ASSERT_EQ(Correr({fichero, "--columnas", Escribir("columnas.txt", columnas), "--json"}), 0) << errores_.toStdString();
+  const QJsonArray hechas =
+      QJsonDocument::fromJson(salida_.toUtf8()).object()["ficheros"].toArray()[0].toObject()["columnas"].toArray();
+  ASSERT_EQ(hechas.size(), 70001);
+  EXPECT_EQ(hechas[70000].toObject()["columna"].toString(), "1111111111111111");
+  EXPECT_TRUE(errores_.isEmpty());
+}
+
+// An output that cannot be written is a failure, said on standard error.
+TEST_F(Cli, UnaSalidaQueNoSePuedeEscribirFalla) {
+  const std::string fichero = Escribir("a.txt", kApuestas).toStdString();
+  for (const bool json : {false, true}) {
+    std::vector<std::string> argumentos{fichero, "--columna", "1X21X21X21X21X12"};
+    if (json) argumentos.emplace_back("--json");
+    const Salida r = Ejecutar(argumentos, {.salidaEstandar = "/dev/full"});
+    EXPECT_EQ(r.estado, 1) << json;
+    EXPECT_NE(r.errores.find("velarion-escrutinio: no se pudo escribir la salida: "), std::string::npos) << r.errores;
+  }
+}
+
+// Every outcome asked for, and there are 1,594,323: the list takes a few
+// dozen bytes each and goes out as it is written, well within 256 MiB.
+TEST_F(Cli, LoQueFaltaConMuchosDesenlacesCabeEnPocaMemoria) {
+#ifdef VELARION_SIN_LIMITES_DE_MEMORIA
+  GTEST_SKIP() << VELARION_SIN_LIMITES_DE_MEMORIA;
+#else
+  const std::string fichero = Escribir("a.txt", kApuestas).toStdString();
+  const Salida r = Ejecutar({fichero, "--columna", "1000000000000012", "--pendientes", "--mostrar", "2147483647",
+                             "--json"},
+                            {.salidaEstandar = "/dev/null", .memoria = rlim_t{256} << 20});
+  EXPECT_EQ(r.estado, 0) << r.errores;
+  EXPECT_TRUE(r.errores.empty()) << r.errores;
+#endif
+}
+
+// So little memory that the import fails and its message may not find any:
+// a message and status 1 all the same, never an abort.
+TEST_F(Cli, SinMemoriaNuncaAborta) {
+#ifdef VELARION_SIN_LIMITES_DE_MEMORIA
+  GTEST_SKIP() << VELARION_SIN_LIMITES_DE_MEMORIA;
+#else
+  QByteArray grande;
+  for (int i = 0; i < 1000000; ++i) grande += "1X21X21X21X21X12\r\n";
+  const std::string fichero = Escribir("grande.txt", grande).toStdString();
+  int sinMemoria = 0;
+  for (const rlim_t mib : {50, 56, 64}) {
+    const Salida r = Ejecutar({fichero, "--columna", "1X21X21X21X21X12"}, {.memoria = mib << 20});
+    if (r.estado == 0) continue;  // enough after all
+    ++sinMemoria;
+    EXPECT_EQ(r.estado, 1) << mib << " MiB: " << r.errores;
+    EXPECT_NE(r.errores.find("no hay memoria suficiente"), std::string::npos) << mib << " MiB: " << r.errores;
+  }
+  EXPECT_GT(sinMemoria, 0);
+#endif
 }
 
 // A bets file named in Latin-1, passed as the shell passes it: bytes.
