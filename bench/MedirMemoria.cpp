@@ -1,7 +1,8 @@
-// velarion_medir_memoria FICHERO [pendientes]: imports and recounts the file
-// (or, with "pendientes", imports it and runs the what-if over all 14
-// matches), nothing else, and prints its own peak resident memory (VmHWM) in
-// kB. velarion_bench runs it.
+// velarion_medir_memoria FICHERO [pendientes|esperanza]: imports and
+// recounts the file (or, with "pendientes", imports it and runs the what-if
+// over all 14 matches; with "esperanza", over the 14 matches and the pleno
+// with the prizes estimated), nothing else, and prints its own peak resident
+// memory (VmHWM) in kB. velarion_bench runs it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "Escrutinio.h"
 #include "ImportarApuestas.h"
+#include "ModeloDeEjemplo.h"
 #include "Pendientes.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,13 @@ int main(int argc, char** argv) {
     velarion::ColumnaGanadora columna = velarion::ColumnaSinResultado();
     columna[velarion::kEntradaPleno] = 7;
     if (velarion::EscrutarPendientes(cargadas.tabla, columna, nullptr, 10).empty()) return 1;
+  } else if (argc == 3 && std::string(argv[2]) == "esperanza") {
+    const velarion::ModeloEstimacion modelo = velarion::bench::ModeloDeEjemplo();
+    const velarion::ColumnaGanadora columna = velarion::ColumnaSinResultado();
+    if (velarion::EscrutarPendientes(cargadas.tabla, columna, velarion::Valoracion{.estimacion = &modelo}, 10)
+            .empty()) {
+      return 1;
+    }
   } else {
     velarion::ContadorAciertos contador{};
     const velarion::ColumnaGanadora columna{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 7};

@@ -11,6 +11,7 @@
 
 #include "FicheroApuestasGrande.h"
 #include "ImportarApuestas.h"
+#include "ModeloDeEjemplo.h"
 #include "Pendientes.h"
 
 namespace velarion::bench {
@@ -34,6 +35,17 @@ void Pendientes(benchmark::State& state, int pendientes, bool plenoPendiente = f
   const ApuestasCargadas& cargadas = Cargadas();
   for (auto _ : state) {
     auto mejores = EscrutarPendientes(cargadas.tabla, columna, nullptr, 10);
+    benchmark::DoNotOptimize(mejores.size());
+  }
+}
+
+// Every outcome of the 14 matches and the pleno priced and weighed.
+void Esperanza_14(benchmark::State& state) {
+  ColumnaGanadora columna = ColumnaSinResultado();
+  const ModeloEstimacion modelo = ModeloDeEjemplo();
+  const ApuestasCargadas& cargadas = Cargadas();
+  for (auto _ : state) {
+    auto mejores = EscrutarPendientes(cargadas.tabla, columna, Valoracion{.estimacion = &modelo}, 10);
     benchmark::DoNotOptimize(mejores.size());
   }
 }
@@ -69,6 +81,7 @@ void Escrutinio_Proceso(benchmark::State& state) {
 BENCHMARK(Pendientes_10)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 BENCHMARK(Pendientes_14)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
 BENCHMARK(Pendientes_14_Pleno)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
+BENCHMARK(Esperanza_14)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
 BENCHMARK(Escrutinio_Proceso)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 
 }  // namespace velarion::bench

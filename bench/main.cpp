@@ -126,6 +126,12 @@ int main(int argc, char** argv) {
     std::printf("Memoria máxima de importar y Pendientes_14: %.1f MB (objetivo <= 1024 MB: %s)\n", mb,
                 mb > 0 && mb <= 1024 ? "cumple" : "NO CUMPLE");
   }
+  if (m.count("Esperanza_14") != 0) {
+    Razon(m, "Esperanza_14", "Pendientes_14", 2.0);
+    const double mb = MemoriaMaxima(FicheroApuestasGrande(), "esperanza");
+    std::printf("Memoria máxima de importar y Esperanza_14: %.1f MB (objetivo <= 1024 MB: %s)\n", mb,
+                mb > 0 && mb <= 1024 ? "cumple" : "NO CUMPLE");
+  }
   if (m.count("Escrutinio_Proceso") && m.count("Importar_Motor") && m.count("Recuento_Motor")) {
     const double limite = 1.3 * (m.at("Importar_Motor") + m.at("Recuento_Motor")) + 10;
     std::printf(

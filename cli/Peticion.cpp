@@ -7,6 +7,7 @@
 #include "Columna.h"
 #include "FicheroLectura.h"
 #include "Numeros.h"
+#include "Porcentajes.h"
 #include "Rutas.h"
 
 namespace velarion {
@@ -28,15 +29,49 @@ struct Opciones {
                                                "desenlaces posibles")};
   QCommandLineOption mostrar{QStringLiteral("mostrar"), QStringLiteral("cuántos desenlaces mostrar (10 si no se dice)"),
                              QStringLiteral("N")};
+  QCommandLineOption porcentajes{
+      QStringLiteral("porcentajes"),
+      QStringLiteral("los porcentajes de apuestas del público en cada signo de cada partido (y, si se quiere, en "
+                     "cada resultado del pleno): estima los premios con --recaudacion"),
+      QStringLiteral("FICHERO")};
+  QCommandLineOption recaudacion{QStringLiteral("recaudacion"),
+                                 QStringLiteral("la recaudación de la jornada, en euros, con punto decimal"),
+                                 QStringLiteral("EUROS")};
+  QCommandLineOption reparto{QStringLiteral("reparto"),
+                             QStringLiteral("el porcentaje de la recaudación para una categoría (10 a 15); por "
+                                            "omisión 15=7.5 14=16 13=7.5 12=7.5 11=7.5 10=9; puede repetirse"),
+                             QStringLiteral("CAT=PORCENTAJE")};
+  QCommandLineOption bote{QStringLiteral("bote"), QStringLiteral("un bote sumado al premio de la categoría 15 o 14"),
+                          QStringLiteral("CAT=EUROS")};
+  QCommandLineOption probabilidades{
+      QStringLiteral("probabilidades"),
+      QStringLiteral("las probabilidades propias de cada signo, en el formato de --porcentajes, para la esperanza "
+                     "de lo que falta (si no, las del público)"),
+      QStringLiteral("FICHERO")};
   QCommandLineOption json{QStringLiteral("json"), QStringLiteral("un documento JSON en lugar de texto")};
   QCommandLineOption ayuda{QStringList{QStringLiteral("h"), QStringLiteral("ayuda"), QStringLiteral("help")},
                            QStringLiteral("esta ayuda")};
 
-  QList<QCommandLineOption> Todas() const { return {columna, columnas, premio, pendientes, mostrar, json, ayuda}; }
+  QList<QCommandLineOption> Todas() const {
+    return {columna,     columnas, premio, pendientes,     mostrar, porcentajes,
+            recaudacion, reparto,  bote,   probabilidades, json,    ayuda};
+  }
 };
 
 // Amounts as a program's input writes them, whatever the user's locale.
 const Separadores kSeparadoresPrograma{".", ""};
+
+// CATEGORIA=VALOR, the value a number with "."; nothing when malformed or
+// the category is not one of `categorias`.
+std::optional<std::pair<int, double>> CategoriaYValor(const QString& texto, int desde, int hasta) {
+  const qsizetype igual = texto.indexOf(QLatin1Char('='));
+  bool bien = false;
+  const int categoria = igual > 0 ? texto.left(igual).toInt(&bien) : 0;
+  const std::optional<double> valor =
+      igual > 0 ? LeerNumero(texto.mid(igual + 1).toStdString(), kSeparadoresPrograma) : std::nullopt;
+  if (!bien || categoria < desde || categoria > hasta || !valor || *valor < 0) return std::nullopt;
+  return std::pair{categoria, *valor};
+}
 
 // A line of a columns file is kept up to this many characters: a column has
 // 16, so what is longer is malformed however long it goes on.
@@ -114,16 +149,56 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
     if (!bien || p.mostrar < 1) return Fallo{QStringLiteral("--mostrar necesita un número mayor que 0")};
   }
   for (const QString& valor : lector.values(opciones.premio)) {
-    const qsizetype igual = valor.indexOf(QLatin1Char('='));
-    bool bien = false;
-    const int categoria = igual > 0 ? valor.left(igual).toInt(&bien) : 0;
-    const std::optional<double> importe =
-        igual > 0 ? LeerNumero(valor.mid(igual + 1).toStdString(), kSeparadoresPrograma) : std::nullopt;
-    if (!bien || categoria < 10 || categoria > 15 || !importe) {
+    const auto importe = CategoriaYValor(valor, 10, 15);
+    if (!importe) {
       return Fallo{QStringLiteral("--premio necesita CATEGORIA=IMPORTE, con la categoría de 10 a 15: %1").arg(valor)};
     }
     if (!p.importes) p.importes.emplace();
-    (*p.importes)[static_cast<std::size_t>(15 - categoria)] = *importe;
+    (*p.importes)[static_cast<std::size_t>(15 - importe->first)] = importe->second;
+  }
+
+  // The estimate: the public's shares and the revenue go together.
+  const bool conPorcentajes = lector.isSet(opciones.porcentajes);
+  if (conPorcentajes != lector.isSet(opciones.recaudacion)) {
+    return Fallo{QStringLiteral("--porcentajes y --recaudacion van juntas")};
+  }
+  for (const QCommandLineOption& sola : {opciones.reparto, opciones.bote, opciones.probabilidades}) {
+    if (!conPorcentajes && lector.isSet(sola)) {
+      return Fallo{QStringLiteral("--%1 necesita --porcentajes y --recaudacion").arg(sola.names().constFirst())};
+    }
+  }
+  if (conPorcentajes) {
+    ModeloEstimacion modelo;
+    const std::optional<double> recaudacion =
+        LeerNumero(lector.value(opciones.recaudacion).toStdString(), kSeparadoresPrograma);
+    if (!recaudacion || !(*recaudacion > 0)) {
+      return Fallo{QStringLiteral("--recaudacion necesita un importe mayor que 0, con punto decimal: %1")
+                       .arg(lector.value(opciones.recaudacion))};
+    }
+    modelo.datos.recaudacion = *recaudacion;
+    for (const QString& valor : lector.values(opciones.reparto)) {
+      const auto parte = CategoriaYValor(valor, 10, 15);
+      if (!parte) {
+        return Fallo{QStringLiteral("--reparto necesita CAT=PORCENTAJE, con la categoría de 10 a 15: %1").arg(valor)};
+      }
+      modelo.datos.reparto[static_cast<std::size_t>(15 - parte->first)] = parte->second;
+    }
+    for (const QString& valor : lector.values(opciones.bote)) {
+      const auto bote = CategoriaYValor(valor, 14, 15);
+      if (!bote) return Fallo{QStringLiteral("--bote necesita CAT=EUROS, con la categoría 15 o 14: %1").arg(valor)};
+      modelo.datos.bote[static_cast<std::size_t>(15 - bote->first)] = bote->second;
+    }
+    // Nothing is estimated from a file that could not be read whole.
+    const Resultado<PorcentajesJornada> publico = LeerFicheroPorcentajes(lector.value(opciones.porcentajes));
+    Resultado<PorcentajesJornada> propias = publico;
+    if (lector.isSet(opciones.probabilidades)) propias = LeerFicheroPorcentajes(lector.value(opciones.probabilidades));
+    if (!publico) p.errores << publico.error();
+    if (publico && !propias) p.errores << propias.error();
+    if (publico && propias) {
+      modelo.datos.publico = *publico;
+      modelo.probabilidades = *propias;
+      p.estimacion = modelo;
+    }
   }
 
   QStringList textos = lector.values(opciones.columna);
@@ -132,8 +207,8 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
     if (const Resultado<QStringList> lineas = LeerColumnas(ruta)) {
       textos << *lineas;
     } else {
-      p.errores << QStringLiteral("no se puede leer el fichero de columnas %1 (%2)").arg(RutaLegible(ruta),
-                                                                                       lineas.error());
+      p.errores
+          << QStringLiteral("no se puede leer el fichero de columnas %1 (%2)").arg(RutaLegible(ruta), lineas.error());
     }
   }
   if (p.ficheros.isEmpty()) return Fallo{QStringLiteral("falta algún fichero de apuestas")};
@@ -197,6 +272,11 @@ QString TextoAyuda() {
       "Los importes se leen y se escriben con punto decimal, sea cual sea el idioma\n"
       "del sistema; el informe de premios es el de la calculadora del programa, con\n"
       "los números como los escribe el idioma del sistema.\n"
+      "\n"
+      "Con --porcentajes y --recaudacion se estiman los premios de cada categoría\n"
+      "(lo que cobraría cada acertante, repartido el fondo entre los acertantes\n"
+      "esperados del público y los propios) y, con --pendientes, los desenlaces se\n"
+      "ordenan por la ganancia estimada y se da la esperanza del sistema.\n"
       "\n"
       "Estado de salida: 0 si todo fue bien; 1 si algún fichero no se pudo leer,\n"
       "alguna columna está mal formada o la salida no se pudo escribir; 2 si los\n"

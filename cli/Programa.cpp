@@ -66,12 +66,29 @@ FicheroEscrutado Importar(const QString& ruta, ApuestasCargadas& apuestas) {
 ColumnaEscrutada EscrutarColumna(const Peticion& p, const FicheroEscrutado& f, ApuestasCargadas& apuestas,
                                  const QString& texto, const ColumnaGanadora& columna) {
   ColumnaEscrutada c;
+  c.fichero = f.nombre;
   c.texto = texto;
+  c.invertido = f.apuestas * kEurosApuesta;
   ContarAciertos(apuestas.tabla, columna, apuestas.aciertos, c.contador);  // the import's hits, reused
   if (p.importes) c.informe = Informe(f.nombre, f.apuestas, columna, c.contador, *p.importes);
-  if (p.pendientes && TienePendientes(columna)) {
+  // The user's bets are part of the public.
+  std::optional<ModeloEstimacion> modelo = p.estimacion;
+  if (modelo) modelo->datos.apuestasUsuario = f.apuestas;
+  const bool pendiente = TienePendientes(columna);
+  if (modelo && !pendiente) {
+    const ContadorAciertos& k = c.contador;
+    EstimacionColumna e;
+    e.recaudacion = modelo->datos.recaudacion;
+    e.premiados = {k[15], k[14], k[13], k[12], k[11], k[10]};
+    e.premios = EstimarPremios(modelo->datos, ProbabilidadesPublico(modelo->datos.publico, columna), e.premiados);
+    c.estimacion = e;
+  }
+  c.porDinero = modelo.has_value() || p.importes.has_value();
+  if (p.pendientes && pendiente) {
+    const Valoracion valoracion{.importes = p.importes ? &*p.importes : nullptr,
+                                .estimacion = modelo ? &*modelo : nullptr};
     try {
-      c.pendientes = EscrutarPendientes(apuestas.tabla, columna, p.importes ? &*p.importes : nullptr, p.mostrar);
+      c.pendientes = EscrutarPendientes(apuestas.tabla, columna, valoracion, p.mostrar);
     } catch (const std::bad_alloc&) {  // a long list asked for, or a small machine
       c.pendientes = std::nullopt;
       c.error = QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta");

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Modelo.h"
+#include "InformeColumna.h"
 #include "Peticion.h"
 #include "Salida.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Columna.h"
-#include "Numeros.h"
+#include "InformeColumna.h"
 #include "Renderizador.h"
 
 namespace velarion {
@@ -21,8 +21,8 @@ QByteArray Cadena(const QString& texto) {
   return lista.mid(1, lista.size() - 2);
 }
 
-// Amounts as numbers with two decimals and ".": what the text shows.
-QByteArray Importe(double euros) { return QByteArray::fromStdString(FormatoDosDecimales(euros, {".", ""})); }
+// A figure that may be missing ("sin datos" in the text).
+QByteArray ImporteONulo(const std::optional<double>& euros) { return euros ? Importe(*euros) : QByteArray("null"); }
 
 template <typename Contenedor>
 QByteArray Enteros(const Contenedor& valores) {
@@ -33,9 +33,7 @@ QByteArray Enteros(const Contenedor& valores) {
 
 class Json : public Renderizador {
  public:
-  Json(const Peticion& peticion, Salida& salida) : conEuros_(peticion.importes.has_value()), salida_(salida) {
-    salida_ << "{\"ficheros\":[";
-  }
+  explicit Json(Salida& salida) : salida_(salida) { salida_ << "{\"ficheros\":["; }
 
   void Fichero(const FicheroEscrutado& f) override {
     salida_ << (primerFichero_ ? "\n" : ",\n") << "{\"fichero\":" << Cadena(f.nombre)
@@ -52,6 +50,17 @@ class Json : public Renderizador {
     salida_ << (primeraColumna_ ? "\n" : ",\n") << "{\"columna\":" << Cadena(c.texto)
             << ",\"aciertos\":" << Enteros(c.contador);  // by hits, 0 to 15
     if (c.informe) salida_ << ",\"informe\":" << Cadena(*c.informe);
+    if (c.estimacion) {
+      const EstimacionColumna& e = *c.estimacion;
+      salida_ << ",\"estimacion\":{\"recaudacion\":" << Importe(e.recaudacion) << ",\"categorias\":[";
+      for (std::size_t r = 0; r < 6; ++r) {
+        salida_ << (r > 0 ? "," : "") << "{\"categoria\":" << QByteArray::number(15 - static_cast<int>(r))
+                << ",\"acertantes\":" << QByteArray::number(e.premiados[r])
+                << ",\"otros\":" << ImporteONulo(e.premios.otros[r])
+                << ",\"premio\":" << ImporteONulo(e.premios.premio[r]) << "}";
+      }
+      salida_ << "],\"ganancia\":" << Importe(e.premios.ganancia) << "}";
+    }
     if (!c.error.isEmpty()) salida_ << ",\"error\":" << Cadena(c.error);
     if (c.pendientes) {
       salida_ << ",\"pendientes\":[";
@@ -59,10 +68,16 @@ class Json : public Renderizador {
         const DesenlacePendiente d = (*c.pendientes)[i];
         salida_ << (i > 0 ? ",\n" : "\n") << "{\"columna\":" << Cadena(TextoColumna(d.columna))
                 << ",\"premiados\":" << Enteros(d.premiados);  // 15 hits first, down to 10
-        if (conEuros_) salida_ << ",\"euros\":" << Importe(d.euros);
+        if (c.porDinero) salida_ << ",\"euros\":" << Importe(d.euros);
         salida_ << "}";
       }
       salida_ << "]";
+      if (const auto& esperanza = c.pendientes->EsperanzaDelSistema()) {
+        salida_ << ",\"esperanza\":{\"euros\":" << Importe(esperanza->valor)
+                << ",\"invertido\":" << Importe(c.invertido)
+                << ",\"probabilidadPremio\":" << Importe(esperanza->probabilidadPremio * 100)
+                << "}";  // a percentage, as the text shows it
+      }
     }
     salida_ << "}";
     primeraColumna_ = false;
@@ -72,7 +87,6 @@ class Json : public Renderizador {
   void Fin() override { salida_ << "\n]}\n"; }
 
  private:
-  bool conEuros_;
   Salida& salida_;
   bool primerFichero_ = true;
   bool primeraColumna_ = true;
@@ -80,8 +94,8 @@ class Json : public Renderizador {
 
 }  // namespace
 
-std::unique_ptr<Renderizador> RenderizadorJson(const Peticion& peticion, Salida& salida) {
-  return std::make_unique<Json>(peticion, salida);
+std::unique_ptr<Renderizador> RenderizadorJson(const Peticion& /*peticion*/, Salida& salida) {
+  return std::make_unique<Json>(salida);
 }
 
 }  // namespace velarion

@@ -1,5 +1,8 @@
 #include "Nucleos.h"
 
+#include <algorithm>
+#include <cmath>
+
 // The kernels' bodies are written once, always inlined, and built into two
 // sets of entry points: one for any x86-64, one with AVX2 (and the bit
 // instructions that come with it) for the processors that have it. The
@@ -187,40 +190,80 @@ VELARION_EN_LINEA void ContarApuestasCuerpo(const Planteamiento& p, int bajo, st
   *hechos = n;
 }
 
+// ---- What-if: estimated prizes ----
+
+VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*, 5>& cuentas,
+                                           const std::array<const double*, 5>& chances,
+                                           const std::array<double, 5>& fondos, double otras, std::size_t w,
+                                           double* euros) {
+  std::fill_n(euros, w, 0.0);
+  alignas(32) double apuestas[kAnchoTeselaMaximo];
+  alignas(32) double reparten[kAnchoTeselaMaximo];  // the user's share of a prize: at least one bet
+  for (std::size_t r = 0; r < 5; ++r) {
+    if (cuentas[r] == nullptr) continue;
+    // A count is below 2^31: as a signed number it converts in the vector
+    // lanes; the least of two taken on integers, as a comparison of doubles
+    // that may trap keeps the loop below from vectors.
+    for (std::size_t x = 0; x < w; ++x) {
+      const auto c = static_cast<std::int32_t>(cuentas[r][x]);
+      apuestas[x] = static_cast<double>(c);
+      reparten[x] = static_cast<double>(std::max(c, 1));
+    }
+    const double* __restrict p = chances[r];
+    double* __restrict e = euros;
+    const double fondo = fondos[r];
+    // PremioEstimado's own steps, a tile at a time.
+    for (std::size_t x = 0; x < w; ++x) {
+      const double premio = fondo / (otras * p[x] + reparten[x]);
+      const double centimos = premio * 100;
+      e[x] += apuestas[x] * (std::floor(centimos + centimos * 1e-12) / 100);
+    }
+  }
+}
+
 // ---- The builds ----
 
 // NOLINTBEGIN(bugprone-macro-parentheses): the macro names the attribute of a build
-#define VELARION_CONSTRUCCION(Sufijo, Vector, Bits)                                                                  \
-  Vector void AciertosTramo##Sufijo(const Apuesta* a, std::size_t n, const ColumnaEmpaquetada& c, std::uint8_t* h, \
-                                    std::array<std::int32_t, 16>& e) {                                             \
-    AciertosTramoCuerpo(a, n, c, h, e);                                                                            \
-  }                                                                                                                \
-  Vector void Extender##Sufijo(std::uint32_t* nivel, const std::uint32_t* inferior, std::size_t n,                 \
-                               std::size_t paso) {                                                                 \
-    ExtenderCuerpo(nivel, inferior, n, paso);                                                                      \
-  }                                                                                                                \
-  Bits std::size_t CalcularClaves##Sufijo(const Planteamiento& p, int bajo, std::span<const Apuesta> a,             \
-                                          std::uint32_t* claves, std::size_t* porTramo) {                          \
-    return CalcularClavesCuerpo(p, bajo, a, claves, porTramo);                                                     \
-  }                                                                                                                \
-  Bits void ContarClaves##Sufijo(const Planteamiento& p, std::span<const std::uint32_t> claves, std::uint32_t base,  \
-                                 std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {             \
-    ContarClavesCuerpo(p, claves, base, niveles, quince, hechos);                                                  \
-  }                                                                                                                \
-  Bits void ContarApuestas##Sufijo(const Planteamiento& p, int bajo, std::span<const Apuesta> a,                    \
-                                   std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {           \
-    ContarApuestasCuerpo(p, bajo, a, niveles, quince, hechos);                                                     \
+#define VELARION_CONSTRUCCION(Sufijo, Vector, Bits)                                                                    \
+  Vector void AciertosTramo##Sufijo(const Apuesta* a, std::size_t n, const ColumnaEmpaquetada& c, std::uint8_t* h,     \
+                                    std::array<std::int32_t, 16>& e) {                                                 \
+    AciertosTramoCuerpo(a, n, c, h, e);                                                                                \
+  }                                                                                                                    \
+  Vector void Extender##Sufijo(std::uint32_t* nivel, const std::uint32_t* inferior, std::size_t n, std::size_t paso) { \
+    ExtenderCuerpo(nivel, inferior, n, paso);                                                                          \
+  }                                                                                                                    \
+  Bits std::size_t CalcularClaves##Sufijo(const Planteamiento& p, int bajo, std::span<const Apuesta> a,                \
+                                          std::uint32_t* claves, std::size_t* porTramo) {                              \
+    return CalcularClavesCuerpo(p, bajo, a, claves, porTramo);                                                         \
+  }                                                                                                                    \
+  Bits void ContarClaves##Sufijo(const Planteamiento& p, std::span<const std::uint32_t> claves, std::uint32_t base,    \
+                                 std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {                 \
+    ContarClavesCuerpo(p, claves, base, niveles, quince, hechos);                                                      \
+  }                                                                                                                    \
+  Bits void ContarApuestas##Sufijo(const Planteamiento& p, int bajo, std::span<const Apuesta> a,                       \
+                                   std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {               \
+    ContarApuestasCuerpo(p, bajo, a, niveles, quince, hechos);                                                         \
+  }                                                                                                                    \
+  Vector void ValorarTesela##Sufijo(const std::array<const std::uint32_t*, 5>& c,                                      \
+                                    const std::array<const double*, 5>& p, const std::array<double, 5>& f,             \
+                                    double otras, std::size_t w, double* euros) {                                      \
+    ValorarTeselaCuerpo(c, p, f, otras, w, euros);                                                                     \
   }
 // NOLINTEND(bugprone-macro-parentheses)
 
 VELARION_CONSTRUCCION(Base, , )
-constexpr Nucleos kBase{"x86-64",        &AciertosTramoBase,  &ExtenderBase,
-                        &CalcularClavesBase, &ContarClavesBase, &ContarApuestasBase};
+constexpr Nucleos kBase{"x86-64",          &AciertosTramoBase,  &ExtenderBase,     &CalcularClavesBase,
+                        &ContarClavesBase, &ContarApuestasBase, &ValorarTeselaBase};
 
 #if VELARION_NUCLEOS_AVX2
 VELARION_CONSTRUCCION(Avx2, VELARION_AVX2, VELARION_AVX2_BITS)
-constexpr Nucleos kAvx2{"avx2",          &AciertosTramoAvx2,  &ExtenderAvx2,
-                        &CalcularClavesAvx2, &ContarClavesAvx2, &ContarApuestasAvx2};
+constexpr Nucleos kAvx2{"avx2",
+                        &AciertosTramoAvx2,
+                        &ExtenderAvx2,
+                        &CalcularClavesAvx2,
+                        &ContarClavesAvx2,
+                        &ContarApuestasAvx2,
+                        &ValorarTeselaAvx2};
 #endif
 
 }  // namespace

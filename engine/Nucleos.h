@@ -42,6 +42,14 @@ struct Nucleos {
                        std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos);
   void (*ContarApuestas)(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas, std::uint32_t* niveles,
                          std::uint32_t* quince, std::size_t* hechos);
+
+  // What the user's bets of 14 down to 10 hits win in each of `w`
+  // outcomes, at the prize estimated for each (PremioEstimado): `cuentas`
+  // the bets of each category (none where the category cannot be reached),
+  // `chances` the chance of a public bet hitting it, `fondos` its fund, and
+  // `otras` the public's other bets.
+  void (*ValorarTesela)(const std::array<const std::uint32_t*, 5>& cuentas, const std::array<const double*, 5>& chances,
+                        const std::array<double, 5>& fondos, double otras, std::size_t w, double* euros);
 };
 
 // Every build this processor can run, the plain one first.

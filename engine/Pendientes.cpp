@@ -6,8 +6,10 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <optional>
 #include <span>
 
+#include "Estimacion.h"
 #include "Nucleos.h"
 #include "Planteamiento.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 using Apuesta = TablaApuestas::Apuesta;
 
-constexpr std::size_t kAnchoTesela = 256;  // places of every run spread together
+constexpr std::size_t kAnchoTesela = kAnchoTeselaMaximo;
 
 // Counters, not zeroed. Plain pages: these arrays are made afresh for every
 // column, and asking the system for huge pages can stall it while it
@@ -111,50 +113,47 @@ void Esparcir(const Nucleos& nucleos, const Planteamiento& p, Borrador& b, std::
   }
 }
 
-// The bets that make a 15 for some outcome, grouped by it: for outcome i
-// the pleno codes - 1 of the bets with its signs and every decided match
-// right (with the pleno's result, when it has one). A few bytes for each
-// such bet, not a counter for every outcome and pleno. Built run by run, so
-// that each run's grouping stays in the cache.
+// The bets that make a 15 for some outcome: those with every decided match
+// right (and the pleno's result, when it has one), by the outcome their
+// signs make and their pleno. For each outcome a mask of the pleno codes - 1
+// that some such bet has, two bytes; the rare second bet of the same
+// outcome and pleno (a line written twice) counted apart.
 class Quinces {
  public:
-  // What most outcomes need to know: no bet of 15 (kNinguno), one bet of
-  // 15 with pleno code - 1 `c` (c), or several (kVarios).
-  static constexpr std::uint8_t kNinguno = 0xFF;
-  static constexpr std::uint8_t kVarios = 0xFE;
+  explicit Quinces(std::size_t desenlaces)
+      : mascaras_(std::make_unique<std::uint16_t[]>(desenlaces)), conRepetidas_((desenlaces + 63) / 64) {}
 
-  explicit Quinces(std::size_t desenlaces) : inicio_(NuevasCuentas(desenlaces + 1)) { inicio_[0] = 0; }
-
-  // The bets of outcomes [base, base + tramo), which follow those added before.
-  void AnadirTramo(std::span<const std::uint32_t> anotadas, std::size_t base, std::size_t tramo) {
-    std::uint32_t* inicio = inicio_.get() + base;  // inicio[0] is already the run's start
-    const std::uint32_t comienzo = inicio[0];
-    std::fill_n(inicio + 1, tramo, 0u);
-    for (const std::uint32_t q : anotadas) ++inicio[(q >> 4) - base + 1];
-    inicio[0] = 0;
-    std::partial_sum(inicio, inicio + tramo + 1, inicio);
-    plenos_.resize(comienzo + anotadas.size());
-    // Placed at each outcome's next free entry, which ends at the next one's start.
+  void Anotar(std::span<const std::uint32_t> anotadas) {
     for (const std::uint32_t q : anotadas) {
-      plenos_[comienzo + inicio[(q >> 4) - base]++] = static_cast<std::uint8_t>(q & 0xFu);
+      const std::uint32_t desenlace = q >> 4;
+      std::uint16_t& mascara = mascaras_[desenlace];
+      const auto bit = static_cast<std::uint16_t>(1u << (q & 0xFu));
+      if ((mascara & bit) != 0) {
+        repetidas_.push_back(q);
+        conRepetidas_[desenlace / 64] |= std::uint64_t{1} << (desenlace % 64);
+      } else {
+        mascara = static_cast<std::uint16_t>(mascara | bit);
+      }
     }
-    std::copy_backward(inicio, inicio + tramo, inicio + tramo + 1);
-    inicio[0] = 0;
-    for (std::size_t l = 0; l <= tramo; ++l) inicio[l] += comienzo;
   }
 
-  std::uint8_t Resumen(std::size_t desenlace) const {
-    const std::uint32_t cuantos = inicio_[desenlace + 1] - inicio_[desenlace];
-    return cuantos == 0 ? kNinguno : cuantos == 1 ? plenos_[inicio_[desenlace]] : kVarios;
-  }
+  // Once every run is noted.
+  void Cerrar() { std::sort(repetidas_.begin(), repetidas_.end()); }
 
-  std::span<const std::uint8_t> Plenos(std::size_t desenlace) const {
-    return {plenos_.data() + inicio_[desenlace], inicio_[desenlace + 1] - inicio_[desenlace]};
+  std::uint16_t Mascara(std::size_t desenlace) const { return mascaras_[desenlace]; }
+
+  // The bets of 15 of an outcome with the pleno of a bit of its mask.
+  std::int32_t Cuantas(std::size_t desenlace, unsigned pleno) const {
+    if ((conRepetidas_[desenlace / 64] >> (desenlace % 64) & 1u) == 0) return 1;
+    const auto [desde, hasta] =
+        std::equal_range(repetidas_.begin(), repetidas_.end(), Quince(static_cast<std::uint32_t>(desenlace), pleno));
+    return 1 + static_cast<std::int32_t>(hasta - desde);
   }
 
  private:
-  Cuentas inicio_;
-  std::vector<std::uint8_t> plenos_;
+  std::unique_ptr<std::uint16_t[]> mascaras_;
+  std::vector<std::uint64_t> conRepetidas_;  // a bit an outcome: some bet of 15 written twice
+  std::vector<std::uint32_t> repetidas_;     // the second and later of each, sorted
 };
 
 // The best outcomes seen, kept in a heap with the worst on top. The order of
@@ -163,10 +162,11 @@ class Quinces {
 template <typename Candidato>
 class Clasificacion {
  public:
-  Clasificacion(const Planteamiento& p, const std::array<double, 6>* importes, std::size_t cupo)
+  // By money won when `porDinero`, otherwise by the bets of 15, then 14, ...
+  Clasificacion(const Planteamiento& p, bool porDinero, std::size_t cupo)
       : k_(static_cast<int>(p.pendientes.size())),
         plenos_(p.plenoPendiente ? kPlenos : 1),
-        importes_(importes),
+        porDinero_(porDinero),
         cupo_(cupo) {
     mejores_.reserve(cupo_);  // every place fills: there are at least as many outcomes
   }
@@ -174,12 +174,8 @@ class Clasificacion {
   // Outcome `i` (base-3 index, pending match j weighing 3^j) with pleno
   // `pleno`; whether it is among the best so far. One that is not keeps out
   // every later outcome of the same worth.
-  bool Proponer(const std::array<std::int32_t, 6>& premiados, std::size_t i, std::size_t pleno) {
+  bool Proponer(const std::array<std::int32_t, 6>& premiados, double euros, std::size_t i, std::size_t pleno) {
     if (cupo_ == 0) return false;
-    double euros = 0;
-    if (importes_ != nullptr) {
-      for (std::size_t r = 0; r < 6; ++r) euros += (*importes_)[r] * premiados[r];
-    }
     if (mejores_.size() < cupo_) {
       Entrar({premiados, euros, Orden(i, pleno)});
       return true;
@@ -196,14 +192,15 @@ class Clasificacion {
 
   // Best first, in the heap's own memory.
   std::vector<Candidato> Ordenados() && {
-    std::sort_heap(mejores_.begin(), mejores_.end(), [this](const Candidato& a, const Candidato& b) { return Antes(a, b); });
+    std::sort_heap(mejores_.begin(), mejores_.end(),
+                   [this](const Candidato& a, const Candidato& b) { return Antes(a, b); });
     return std::move(mejores_);
   }
 
  private:
   // -1: a better, 1: b better, 0: a tie on what is ranked.
   int Comparar(const std::array<std::int32_t, 6>& premiados, double euros, const Candidato& b) const {
-    if (importes_ != nullptr) return euros > b.euros ? -1 : (euros < b.euros ? 1 : 0);
+    if (porDinero_) return euros > b.euros ? -1 : (euros < b.euros ? 1 : 0);
     return premiados > b.premiados ? -1 : (premiados < b.premiados ? 1 : 0);
   }
   bool Antes(const Candidato& a, const Candidato& b) const {
@@ -232,9 +229,181 @@ class Clasificacion {
 
   int k_;
   std::size_t plenos_;
-  const std::array<double, 6>* importes_;
+  bool porDinero_;
   std::size_t cupo_;
   std::vector<Candidato> mejores_;
+};
+
+// The chance of each number of hits of a public bet, the trials added one by one.
+struct Distribucion {
+  std::array<double, kPartidos + 1> p{1};
+  int trials = 0;
+
+  void Anadir(double q) {
+    ++trials;
+    for (int h = trials; h > 0; --h) p[h] = p[h] * (1 - q) + p[h - 1] * q;
+    p[0] *= 1 - q;
+  }
+};
+
+// What the outcomes are worth when the prizes are estimated, and what they
+// add up to over the chances of the outcomes.
+//
+// A public bet's hits are a sum of 14 trials: those of the decided matches,
+// of the pending matches spread across runs (the high digits of an outcome,
+// t) and of those spread within a run (its place, l). Their chances are
+// walked as trees, each level adding one trial: A_t over the decided and
+// high matches, one for each run, and L_l over the low matches, one for
+// each place. Those of outcome t * tramo + l are then the tail of A_t * L_l,
+// a few dozen products for the five numbers of hits that pay, worked out a
+// tile of places at a time.
+class Estimador {
+ public:
+  Estimador(const Planteamiento& p, const ModeloEstimacion& modelo)
+      : p_(p), datos_(modelo.datos), otras_(OtrasApuestas(modelo.datos)), tramos_(p.combinaciones / p.tramo) {
+    const std::size_t internos = static_cast<std::size_t>(p.internos);
+    for (std::size_t r = 0; r < 6; ++r) fondo_[r] = Fondo(datos_, r);
+    const auto& q = datos_.publico.signos;          // the public's shares: its winners
+    const auto& pr = modelo.probabilidades.signos;  // the chances of the outcomes
+    // Decided matches, then the runs' tree.
+    Distribucion decididos;
+    for (int m = 0; m < kPartidos; ++m) {
+      if ((p.columna.conResultado >> m & 1u) == 0) continue;
+      const Signo s = SignoDecidido(m);
+      decididos.Anadir(q[static_cast<std::size_t>(m)][s]);
+    }
+    alto_.resize(tramos_);
+    probabilidadAlto_.resize(tramos_);
+    Arbol(decididos, 1.0, static_cast<int>(p.pendientes.size()) - 1, static_cast<int>(internos), 0, q, pr,
+          [&](std::size_t t, const Distribucion& d, double prob) {
+            alto_[t] = d;
+            probabilidadAlto_[t] = prob;
+          });
+    // The places' tree: the low matches alone, stored a level of hits at a time.
+    bajo_.assign((internos + 1) * p.tramo, 0.0);
+    probabilidadBajo_.assign(p.tramo, 0.0);
+    Arbol(Distribucion{}, 1.0, static_cast<int>(internos) - 1, 0, 0, q, pr,
+          [&](std::size_t l, const Distribucion& d, double prob) {
+            for (std::size_t a = 0; a <= internos; ++a) bajo_[a * p.tramo + l] = d.p[a];
+            probabilidadBajo_[l] = prob;
+          });
+    // The pleno: its chances, and the public's share of each result.
+    const auto& plenoPublico = datos_.publico.pleno;
+    const auto& plenoProbable = modelo.probabilidades.pleno;
+    for (unsigned c = 0; c < kPlenos; ++c) {
+      if (plenoPublico) acertarPleno_[c] = (*plenoPublico)[0][c / 4] * (*plenoPublico)[1][c % 4];
+      probabilidadPleno_[c] = plenoProbable ? (*plenoProbable)[0][c / 4] * (*plenoProbable)[1][c % 4] : 1.0 / kPlenos;
+    }
+    if (!p.plenoPendiente) {
+      probabilidadPleno_.fill(0);
+      probabilidadPleno_[p.columna.pleno] = 1;
+    }
+  }
+
+  // The tile of places [lugar0, lugar0 + w) of run t: every outcome's
+  // chances of 10 to 14 hits, and what its bets of 14 to 10 hits win
+  // (`cuentas`, 14 first, each w long).
+  void Tesela(const Nucleos& nucleos, std::size_t t, std::size_t lugar0, std::size_t w,
+              const std::array<const std::uint32_t*, 5>& cuentas) {
+    w_ = w;
+    t_ = t;
+    lugar0_ = lugar0;
+    const std::size_t internos = static_cast<std::size_t>(p_.internos);
+    const std::size_t tramo = p_.tramo;
+    for (std::size_t k = 0; k < 5; ++k) {
+      double* cola = cola_[k].data();
+      std::fill_n(cola, w, 0.0);
+      const std::size_t h = kMinimoPremiado + k;
+      for (std::size_t a = h > internos ? h - internos : 0; a <= h; ++a) {
+        const double peso = alto_[t].p[a];
+        if (peso == 0) continue;
+        const double* l = bajo_.data() + (h - a) * tramo + lugar0;
+        for (std::size_t x = 0; x < w; ++x) cola[x] += peso * l[x];
+      }
+    }
+    nucleos.ValorarTesela(cuentas,
+                          {cola_[4].data(), cola_[3].data(), cola_[2].data(), cola_[1].data(), cola_[0].data()},
+                          {fondo_[1], fondo_[2], fondo_[3], fondo_[4], fondo_[5]}, otras_, w, base_.data());
+  }
+
+  // Outcome x of the tile: what its bets without a 15 win.
+  double Base(std::size_t x) const { return base_[x]; }
+
+  // What `quince` bets of 15 add with pleno code - 1 `pleno`; nothing
+  // without the public's shares of the pleno.
+  double Quince(std::size_t x, unsigned pleno, std::int32_t quince) const {
+    if (!datos_.publico.pleno || quince == 0) return 0;
+    return quince * PremioEstimado(fondo_[0], otras_ * cola_[4][x] * acertarPleno_[pleno], quince);
+  }
+
+  // Outcome x of the tile, worth `base` without its 15s and `conQuince` (by
+  // pleno code - 1) with them, for the plenos that some bet of 15 has.
+  void Acumular(std::size_t x, const std::array<std::int32_t, 6>& c, double base, std::uint32_t plenosConQuince,
+                const std::array<double, kPlenos>& conQuince) {
+    const double signos = probabilidadAlto_[t_] * probabilidadBajo_[lugar0_ + x];
+    if (signos == 0) return;
+    double extra = 0;
+    double premioPorQuince = 0;
+    double algunQuince = 0;
+    for (std::uint32_t resto = plenosConQuince; resto != 0; resto &= resto - 1) {
+      const auto pl = static_cast<unsigned>(std::countr_zero(resto));
+      const double chance = probabilidadPleno_[pl];
+      algunQuince += chance;
+      extra += chance * (conQuince[pl] - base);
+      if (conQuince[pl] > 0) premioPorQuince += chance;
+    }
+    esperanza_.valor += signos * (base + extra);
+    esperanza_.probabilidadPremio += signos * (base > 0 ? 1.0 : premioPorQuince);
+    esperanza_.probabilidadCategoria[0] += signos * algunQuince;
+    for (std::size_t r = 1; r < 6; ++r) {
+      if (c[r] > 0) esperanza_.probabilidadCategoria[r] += signos;
+    }
+  }
+
+  const Esperanza& Resultado() const { return esperanza_; }
+
+ private:
+  Signo SignoDecidido(int m) const {
+    const auto a = p_.columna.signos;
+    return static_cast<Signo>((a >> m & 1u) | ((a >> (TablaApuestas::kDesplazamiento2 + m) & 1u) << 1));
+  }
+
+  // The tree of pending matches j = desde down to hasta, the most weighty
+  // first, each level one trial: `hoja` gets each outcome's index (pending
+  // match j weighing 3^(j - hasta)), its distribution and its chance.
+  template <typename Hoja>
+  void Arbol(const Distribucion& d, double prob, int j, int hasta, std::size_t indice,
+             const std::array<std::array<double, 3>, kPartidos>& q,
+             const std::array<std::array<double, 3>, kPartidos>& pr, const Hoja& hoja) const {
+    if (j < hasta) {
+      hoja(indice, d, prob);
+      return;
+    }
+    const auto m = static_cast<std::size_t>(p_.pendientes[static_cast<std::size_t>(j)]);
+    for (std::size_t s = 0; s < 3; ++s) {
+      Distribucion siguiente = d;
+      siguiente.Anadir(q[m][s]);
+      Arbol(siguiente, prob * pr[m][s], j - 1, hasta, indice * 3 + s, q, pr, hoja);
+    }
+  }
+
+  const Planteamiento& p_;
+  const DatosEstimacion& datos_;
+  double otras_;
+  std::size_t tramos_;
+  std::array<double, 6> fondo_{};
+  std::vector<Distribucion> alto_;
+  std::vector<double> probabilidadAlto_;
+  std::vector<double> bajo_;  // [hits * tramo + place]
+  std::vector<double> probabilidadBajo_;
+  std::array<double, kPlenos> acertarPleno_{};
+  std::array<double, kPlenos> probabilidadPleno_{};
+  std::array<std::array<double, kAnchoTesela>, 5> cola_{};
+  std::array<double, kAnchoTesela> base_{};
+  std::size_t w_ = 0;
+  std::size_t t_ = 0;
+  std::size_t lugar0_ = 0;
+  Esperanza esperanza_;
 };
 
 }  // namespace
@@ -254,6 +423,11 @@ DesenlacePendiente DesenlacesPendientes::operator[](std::size_t i) const {
 
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
                                         const std::array<double, 6>* importes, int mostrar, const Nucleos& nucleos) {
+  return EscrutarPendientes(tabla, columna, Valoracion{.importes = importes}, mostrar, nucleos);
+}
+
+DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                                        const Valoracion& valoracion, int mostrar, const Nucleos& nucleos) {
   const Planteamiento p = Plantear(columna);
   const int k = static_cast<int>(p.pendientes.size());
   const std::size_t n = p.combinaciones;
@@ -297,7 +471,7 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
         nucleos.ContarClaves(p, {agrupadas.get() + comienzo[t], comienzo[t + 1] - comienzo[t]},
                              static_cast<std::uint32_t>(t * tramo), b.Nivel(0), anotadas.get(), &hechas);
       }
-      quinces.AnadirTramo({anotadas.get(), hechas}, t * tramo, tramo);
+      quinces.Anotar({anotadas.get(), hechas});
       Esparcir(nucleos, p, b, tramo, 1, 0, p.internos);
       for (int h = medio.bajo; h <= medio.alto; ++h) {
         std::copy_n(b.Nivel(h), tramo, nivel[static_cast<std::size_t>(h)].get() + t * tramo);
@@ -305,11 +479,15 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
     }
   }
   agrupadas.reset();
+  quinces.Cerrar();
 
   // The rest mix entries a run apart: spread over tiles of neighbouring
   // places of every run, each outcome ranked as its tile is done.
   using Candidato = DesenlacesPendientes::Candidato;
-  Clasificacion<Candidato> clasificacion(p, importes,
+  const std::array<double, 6>* importes = valoracion.importes;
+  std::optional<Estimador> estimador;
+  if (valoracion.estimacion != nullptr) estimador.emplace(p, *valoracion.estimacion);
+  Clasificacion<Candidato> clasificacion(p, importes != nullptr || estimador.has_value(),
                                          std::min(n * plenos, static_cast<std::size_t>(std::max(mostrar, 0))));
   const std::size_t ancho = std::min(kAnchoTesela, tramo);
   const Ventana fin = VentanaTras(p, k);
@@ -327,41 +505,52 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
       if (h >= fin.bajo && h <= fin.alto) premiados[static_cast<std::size_t>(14 - h)] = b.Nivel(h);
     }
     for (std::size_t t = 0; t < tramos; ++t) {
+      if (estimador) {
+        std::array<const std::uint32_t*, 5> cuentas{};
+        for (std::size_t r = 0; r < 5; ++r) cuentas[r] = premiados[r] != nullptr ? premiados[r] + t * w : nullptr;
+        estimador->Tesela(nucleos, t, lugar0, w, cuentas);
+      }
       for (std::size_t x = 0; x < w; ++x) {
         const std::size_t i = t * tramo + lugar0 + x;
         std::array<std::int32_t, 6> cuenta{};
         for (std::size_t r = 0; r < 5; ++r) {
           if (premiados[r] != nullptr) cuenta[r + 1] = static_cast<std::int32_t>(premiados[r][t * w + x]);
         }
-        const std::uint8_t resumen = quinces.Resumen(i);
-        if (!p.plenoPendiente) {
-          cuenta[0] = resumen == Quinces::kNinguno ? 0
-                      : resumen == Quinces::kVarios ? static_cast<std::int32_t>(quinces.Plenos(i).size())
-                                                     : 1;
-          clasificacion.Proponer(cuenta, i, 0);
-          continue;
+        // What the outcome's bets win without a 15, and with `quince` 15s.
+        // The estimate, when there is one, ranks before fixed amounts.
+        double base = 0;
+        if (estimador) {
+          base = estimador->Base(x);
+        } else if (importes != nullptr) {
+          for (std::size_t r = 1; r < 6; ++r) base += (*importes)[r] * cuenta[r];
         }
-        // The pleno results that some bet of 15 has, each with its count.
-        std::uint32_t conQuince = 0;
-        if (resumen == Quinces::kVarios) {
-          const std::span<const std::uint8_t> quince = quinces.Plenos(i);
-          for (const std::uint8_t pl : quince) conQuince |= 1u << pl;
-          for (std::uint32_t resto = conQuince; resto != 0; resto &= resto - 1) {
-            const auto pl = static_cast<unsigned>(std::countr_zero(resto));
-            cuenta[0] = static_cast<std::int32_t>(std::count(quince.begin(), quince.end(), pl));
-            clasificacion.Proponer(cuenta, i, pl);
-          }
-        } else if (resumen != Quinces::kNinguno) {
-          conQuince = 1u << resumen;
-          cuenta[0] = 1;
-          clasificacion.Proponer(cuenta, i, resumen);
+        const auto ConQuince = [&](unsigned pleno, std::int32_t quince) {
+          if (estimador) return base + estimador->Quince(x, pleno, quince);
+          return importes != nullptr ? base + (*importes)[0] * quince : 0.0;
+        };
+        std::uint32_t conQuince = 0;          // the pleno codes - 1 that some bet of 15 has
+        std::array<double, kPlenos> valores;  // NOLINT: only those of `conQuince` are written and read
+        const auto Anotar15 = [&](unsigned pl, std::int32_t quince) {
+          cuenta[0] = quince;
+          valores[pl] = ConQuince(pl, quince);
+          conQuince |= 1u << pl;
+          return clasificacion.Proponer(cuenta, valores[pl], i, p.plenoPendiente ? pl : 0);
+        };
+        for (std::uint32_t resto = quinces.Mascara(i); resto != 0; resto &= resto - 1) {
+          const auto pl = static_cast<unsigned>(std::countr_zero(resto));
+          Anotar15(pl, quinces.Cuantas(i, pl));
         }
-        // The rest are all worth the same: in order, until one stays out,
-        // which keeps out those after it.
+        // The pleno results no bet of 15 has are all worth the same: in
+        // order, until one stays out, which keeps out those after it.
         cuenta[0] = 0;
-        for (std::size_t pl = 0; pl < plenos; ++pl) {
-          if ((conQuince >> pl & 1u) == 0 && !clasificacion.Proponer(cuenta, i, pl)) break;
+        if (!p.plenoPendiente) {
+          if (conQuince == 0) clasificacion.Proponer(cuenta, base, i, 0);
+        } else {
+          for (std::size_t pl = 0; pl < plenos; ++pl) {
+            if ((conQuince >> pl & 1u) == 0 && !clasificacion.Proponer(cuenta, base, i, pl)) break;
+          }
         }
+        if (estimador) estimador->Acumular(x, cuenta, base, conQuince, valores);
       }
     }
   }
@@ -370,6 +559,7 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
   resultado.pendientes_ = p.pendientes;
   resultado.plenoPendiente_ = p.plenoPendiente;
   resultado.mejores_ = std::move(clasificacion).Ordenados();
+  if (estimador) resultado.esperanza_ = estimador->Resultado();
   return resultado;
 }
 

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ColumnaGanadora.h"
+#include "Estimacion.h"
 #include "Nucleos.h"
 #include "TablaApuestas.h"
 
@@ -17,6 +19,28 @@ struct DesenlacePendiente {
   double euros = 0;                         // what they win at the given amounts
 };
 
+// The prizes estimated from the public's shares, and the chances of the
+// outcomes: the public's shares too, or the user's own.
+struct ModeloEstimacion {
+  DatosEstimacion datos;
+  PorcentajesJornada probabilidades;
+};
+
+// What the pending matches can bring, over the chances of their outcomes.
+struct Esperanza {
+  double valor = 0;                               // the expected winnings
+  double probabilidadPremio = 0;                  // of winning anything
+  std::array<double, 6> probabilidadCategoria{};  // of some bet of each category, 15 first
+};
+
+// How outcomes are ranked: by estimated winnings when there is an estimate,
+// otherwise by money won at fixed amounts (per bet, 15 hits first), otherwise
+// by the bets of 15, then 14, ... then 10.
+struct Valoracion {
+  const std::array<double, 6>* importes = nullptr;
+  const ModeloEstimacion* estimacion = nullptr;
+};
+
 // The best outcomes of the pending matches, ranked best first. Each is kept
 // in a few bytes and made whole only when it is asked for, so that a long
 // list costs no more than its outcomes.
@@ -25,10 +49,12 @@ class DesenlacesPendientes {
   std::size_t size() const { return mejores_.size(); }
   bool empty() const { return mejores_.empty(); }
   DesenlacePendiente operator[](std::size_t i) const;
+  // With estimated prizes, what every outcome together can bring.
+  const std::optional<Esperanza>& EsperanzaDelSistema() const { return esperanza_; }
 
  private:
-  friend DesenlacesPendientes EscrutarPendientes(const TablaApuestas&, const ColumnaGanadora&,
-                                                 const std::array<double, 6>*, int, const Nucleos&);
+  friend DesenlacesPendientes EscrutarPendientes(const TablaApuestas&, const ColumnaGanadora&, const Valoracion&, int,
+                                                 const Nucleos&);
   struct Candidato {
     std::array<std::int32_t, 6> premiados;
     double euros;
@@ -39,15 +65,20 @@ class DesenlacesPendientes {
   std::vector<int> pendientes_;
   bool plenoPendiente_ = false;
   std::vector<Candidato> mejores_;
+  std::optional<Esperanza> esperanza_;
 };
 
 // Every outcome of the entries of `columna` without result (3^k for k
 // matches, times the 16 pleno results when the pleno has none), ranked best
-// first: by money won when `importes` (per bet, 15 hits first) are given,
-// otherwise by the bets of 15 hits, then 14, ... then 10; ties in the order
-// of the outcomes (1 before X before 2, match by match, then the pleno). The
-// first `mostrar` are kept, never more than the outcomes there are. The bets
-// are read once, not once per outcome.
+// first as `valoracion` says; ties in the order of the outcomes (1 before X
+// before 2, match by match, then the pleno). The first `mostrar` are kept,
+// never more than the outcomes there are. The bets are read once, not once
+// per outcome; with estimated prizes, every outcome is priced and weighed.
+DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                                        const Valoracion& valoracion, int mostrar,
+                                        const Nucleos& nucleos = NucleosParaEsteProcesador());
+
+// The same, ranked by money at `importes` when given.
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
                                         const std::array<double, 6>* importes, int mostrar,
                                         const Nucleos& nucleos = NucleosParaEsteProcesador());

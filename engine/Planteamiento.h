@@ -20,6 +20,7 @@ inline constexpr int kMinimoPremiado = 10;  // the lowest category that pays
 // outcomes in a row, whose levels of hits stay in the cache; the rest over
 // tiles that take a few hundred neighbouring places of every run.
 inline constexpr int kInternos = 10;
+inline constexpr std::size_t kAnchoTeselaMaximo = 256;  // places of every run spread together
 
 // A bet grouped by run: its place in the run, then its decided hits, then
 // its pleno, then its run (below 3^4).

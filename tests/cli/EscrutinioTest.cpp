@@ -17,7 +17,11 @@
 
 #include "Columna.h"
 #include "Escrutinio.h"
+#include "ImportarApuestas.h"
+#include "InformeColumna.h"
+#include "Porcentajes.h"
 #include "Programa.h"
+#include "Rutas.h"
 #include "Saneadores.h"
 #include "TextosImportacion.h"
 
@@ -80,8 +84,7 @@ Salida Ejecutar(const std::vector<std::string>& argumentos, const Condiciones& c
     std::vector<std::string> copia = argumentos;
     for (std::string& a : copia) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int destino =
-        condiciones.salidaEstandar != nullptr ? ::open(condiciones.salidaEstandar, O_WRONLY) : fdSalida;
+    const int destino = condiciones.salidaEstandar != nullptr ? ::open(condiciones.salidaEstandar, O_WRONLY) : fdSalida;
     dup2(destino, 1);
     dup2(fdErrores, 2);
     if (condiciones.memoria > 0) {
@@ -253,7 +256,8 @@ TEST_F(Cli, ColumnasDeUnFichero) {
 TEST_F(Cli, SetentaMilColumnas) {
   const QString fichero = Escribir("a.txt", kApuestas);
   QByteArray columnas;
-  for (int c = 0; c < 70000; ++c) columnas += (c % 2 == 0 ? "1X21X21X21X21X12" : "2222222222222200") + QByteArray("\r\n");
+  for (int c = 0; c < 70000; ++c)
+    columnas += (c % 2 == 0 ? "1X21X21X21X21X12" : "2222222222222200") + QByteArray("\r\n");
   columnas += "1111111111111111\r\n";
   ASSERT_EQ(Correr({fichero, "--columnas", Escribir("columnas.txt", columnas), "--json"}), 0) << errores_.toStdString();
   const QJsonArray hechas =
@@ -282,9 +286,9 @@ TEST_F(Cli, LoQueFaltaConMuchosDesenlacesCabeEnPocaMemoria) {
   GTEST_SKIP() << VELARION_SIN_LIMITES_DE_MEMORIA;
 #else
   const std::string fichero = Escribir("a.txt", kApuestas).toStdString();
-  const Salida r = Ejecutar({fichero, "--columna", "1000000000000012", "--pendientes", "--mostrar", "2147483647",
-                             "--json"},
-                            {.salidaEstandar = "/dev/null", .memoria = rlim_t{256} << 20});
+  const Salida r =
+      Ejecutar({fichero, "--columna", "1000000000000012", "--pendientes", "--mostrar", "2147483647", "--json"},
+               {.salidaEstandar = "/dev/null", .memoria = rlim_t{256} << 20});
   EXPECT_EQ(r.estado, 0) << r.errores;
   EXPECT_TRUE(r.errores.empty()) << r.errores;
 #endif
@@ -324,6 +328,111 @@ TEST_F(Cli, UnNombreQueNoEsUtf8) {
             std::string::npos)
       << r.salida;
   unlink(ruta.c_str());
+}
+
+// The estimate of a complete column: the engine's figures, in the shape of the
+// text; 15 without data when the shares have no pleno.
+TEST_F(Cli, EstimacionDePremios) {
+  const QString fichero = Escribir("a.txt", kApuestas);
+  QByteArray porcentajes = "# ejemplo\n";
+  for (int m = 0; m < kPartidos; ++m) porcentajes += "50% 30% 20%\r\n";
+  const QString sinPleno = Escribir("sin-pleno.txt", porcentajes);
+  const QString conPleno = Escribir("porcentajes.txt", porcentajes + "40 30 20 10\n25 25 25 25\n");
+  ASSERT_EQ(Correr({fichero, "--columna", "1X21X21X21X21X12", "--porcentajes", conPleno, "--recaudacion", "1234567.50",
+                    "--bote", "15=100000"}),
+            0)
+      << errores_.toStdString();
+  DatosEstimacion datos;
+  datos.publico = *LeerFicheroPorcentajes(conPleno);
+  datos.recaudacion = 1234567.5;
+  datos.bote[0] = 100000;
+  datos.apuestasUsuario = 4;
+  const ColumnaGanadora columna = *LeerColumna("1X21X21X21X21X12");
+  const std::array<std::int32_t, 6> premiados{1, 2, 1, 0, 0, 0};
+  const EstimacionPremios e = EstimarPremios(datos, ProbabilidadesPublico(datos.publico, columna), premiados);
+  QString esperado = "\nEstimación de premios (recaudación 1234567.50 Euros):\n";
+  for (std::size_t r = 0; r < 6; ++r) {
+    esperado += QStringLiteral("%1 : %2 acertantes (otros %3)  premio estimado %4 Euros\n")
+                    .arg(15 - static_cast<int>(r))
+                    .arg(premiados[r])
+                    .arg(QString::fromLatin1(Importe(*e.otros[r])), QString::fromLatin1(Importe(*e.premio[r])));
+  }
+  esperado += "Ganancia estimada : " + QString::fromLatin1(Importe(e.ganancia)) + " Euros\n";
+  EXPECT_TRUE(salida_.contains(esperado)) << salida_.toStdString() << "\n---\n" << esperado.toStdString();
+  EXPECT_GT(e.ganancia, 100000);  // the 15 takes the jackpot
+
+  ASSERT_EQ(Correr({fichero, "--columna", "1X21X21X21X21X12", "--porcentajes", sinPleno, "--recaudacion", "1000"}), 0);
+  EXPECT_TRUE(salida_.contains("15 : 1 acertantes (otros sin datos)  premio estimado sin datos\n"));
+  ASSERT_EQ(
+      Correr({fichero, "--columna", "1X21X21X21X21X12", "--porcentajes", sinPleno, "--recaudacion", "1000", "--json"}),
+      0);
+  const QJsonObject estimacion = QJsonDocument::fromJson(salida_.toUtf8())
+                                     .object()["ficheros"]
+                                     .toArray()[0]
+                                     .toObject()["columnas"]
+                                     .toArray()[0]
+                                     .toObject()["estimacion"]
+                                     .toObject();
+  EXPECT_EQ(estimacion["recaudacion"].toDouble(), 1000);
+  EXPECT_TRUE(estimacion["categorias"].toArray()[0].toObject()["premio"].isNull());
+  EXPECT_EQ(estimacion["categorias"].toArray()[1].toObject()["acertantes"].toInt(), 2);
+}
+
+// What the pending matches can bring: ranked by estimated winnings, with the
+// expected value and the chance of a prize, as the engine gives them.
+TEST_F(Cli, EsperanzaDeLoQueFalta) {
+  const QString fichero = Escribir("a.txt", kApuestas);
+  QByteArray porcentajes;
+  for (int m = 0; m < kPartidos; ++m) porcentajes += "45,5 30 24,5\n";
+  const QString ruta = Escribir("porcentajes.txt", porcentajes + "40 30 20 10\n25 25 25 25\n");
+  const QString propias = Escribir("propias.txt", porcentajes);
+  ASSERT_EQ(Correr({fichero, "--columna", "1X21X21X21X000--", "--pendientes", "--porcentajes", ruta, "--recaudacion",
+                    "500000", "--probabilidades", propias}),
+            0)
+      << errores_.toStdString();
+  ModeloEstimacion modelo;
+  modelo.datos.publico = *LeerFicheroPorcentajes(ruta);
+  modelo.datos.recaudacion = 500000;
+  modelo.datos.apuestasUsuario = 4;
+  modelo.probabilidades = *LeerFicheroPorcentajes(propias);
+  ApuestasCargadas apuestas;
+  ASSERT_TRUE(ImportarApuestas(RutaDelSistema(fichero), apuestas, {}));
+  const DesenlacesPendientes d =
+      EscrutarPendientes(apuestas.tabla, *LeerColumna("1X21X21X21X000--"), Valoracion{.estimacion = &modelo}, 10);
+  ASSERT_TRUE(d.EsperanzaDelSistema());
+  const Esperanza& e = *d.EsperanzaDelSistema();
+  EXPECT_TRUE(salida_.contains("Esperanza : " + QString::fromLatin1(Importe(e.valor)) +
+                               " Euros (invertido 3.00 Euros)\n"
+                               "Probabilidad de premio : " +
+                               QString::fromLatin1(Importe(e.probabilidadPremio * 100)) + " %\n"))
+      << salida_.toStdString();
+  EXPECT_TRUE(salida_.contains(QString::fromLatin1(TextoColumna(d[0].columna).toLatin1()) + "  15: "));
+  EXPECT_TRUE(salida_.contains("  Euros: " + QString::fromLatin1(Importe(d[0].euros)) + "\n"));
+  EXPECT_GT(e.probabilidadPremio, 0);
+}
+
+TEST_F(Cli, EstimacionConEntradasMalas) {
+  const QString fichero = Escribir("a.txt", kApuestas);
+  const QString malo = Escribir("porcentajes.txt", "50 30 20\n50 30\n");
+  EXPECT_EQ(Correr({fichero, "--columna", "1X21X21X21X21X12", "--porcentajes", malo, "--recaudacion", "1000"}), 1);
+  EXPECT_TRUE(errores_.contains("porcentajes.txt, línea 2: se esperaban 3 números")) << errores_.toStdString();
+  EXPECT_FALSE(salida_.contains("Estimación"));  // nothing from half a file
+  EXPECT_TRUE(salida_.contains("De 15 : 1"));    // the rest is done
+  const QString bueno = Escribir("bueno.txt", QByteArray("1 1 1\n").repeated(kPartidos));
+  const QList<QStringList> malos = {
+      {"--porcentajes", bueno},
+      {"--recaudacion", "1000"},
+      {"--porcentajes", bueno, "--recaudacion", "0"},
+      {"--porcentajes", bueno, "--recaudacion", "1.000,5"},
+      {"--porcentajes", bueno, "--recaudacion", "1000", "--bote", "13=5"},
+      {"--porcentajes", bueno, "--recaudacion", "1000", "--reparto", "16=5"},
+      {"--porcentajes", bueno, "--recaudacion", "1000", "--reparto", "14=-1"},
+      {"--reparto", "14=20"},
+  };
+  for (const QStringList& extra : malos) {
+    EXPECT_EQ(Correr(QStringList{fichero, "--columna", "1X21X21X21X21X12"} + extra), 2)
+        << extra.join(' ').toStdString();
+  }
 }
 
 TEST_F(Cli, UsoIncorrecto) {

@@ -26,6 +26,7 @@ std::vector<Esperado> Recontar(const TablaApuestas& tabla, const ColumnaGanadora
   std::size_t total = 1;
   for (std::size_t j = 0; j < pendientes.size(); ++j) total *= 3;
   std::vector<Esperado> todos;
+  AciertosApuesta aciertos;
   for (std::size_t o = 0; o < total; ++o) {
     ColumnaGanadora c = columna;
     std::size_t resto = o;
@@ -36,7 +37,6 @@ std::vector<Esperado> Recontar(const TablaApuestas& tabla, const ColumnaGanadora
     for (int pleno = plenoPendiente ? 1 : c[kEntradaPleno]; pleno <= (plenoPendiente ? 16 : c[kEntradaPleno]);
          ++pleno) {
       c[kEntradaPleno] = static_cast<std::uint8_t>(pleno);
-      AciertosApuesta aciertos;
       ContadorAciertos contador{};
       ContarAciertos(tabla, c, aciertos, contador);
       Esperado e{c, {contador[15], contador[14], contador[13], contador[12], contador[11], contador[10]}, 0};

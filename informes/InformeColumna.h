@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "Estimacion.h"
+#include "Pendientes.h"
+#include "TablaApuestas.h"
+
+namespace velarion {
+
+// What velarion-escrutinio finds, and the "Lo que falta" window shows, before
+// it is written as text or JSON.
+
+// One bets file.
+struct FicheroEscrutado {
+  QString nombre;  // the path as given, in a readable form
+  std::int32_t apuestas = 0;
+  QStringList avisos;  // the import's warnings, in the main window's words
+  QString error;       // the import failed: the main window's message; no columns follow
+};
+
+// The prizes of a complete result estimated from the public's shares.
+struct EstimacionColumna {
+  double recaudacion = 0;
+  std::array<std::int32_t, 6> premiados{};  // the user's winning bets, 15 first
+  EstimacionPremios premios;
+};
+
+// One winning column against that file.
+struct ColumnaEscrutada {
+  QString fichero;  // the file's name as FicheroEscrutado has it
+  QString texto;    // the column as given
+  ContadorAciertos contador{};
+  std::optional<QString> informe;               // the calculator's prize report, when amounts were given
+  std::optional<EstimacionColumna> estimacion;  // a complete column, with the public's shares
+  // The best outcomes of the pending matches, when asked for and some are pending.
+  std::optional<DesenlacesPendientes> pendientes;
+  bool porDinero = false;  // the outcomes are worth money (amounts or estimate)
+  double invertido = 0;    // the stake of the file's bets, euros
+  QString error;           // the outcomes found no memory
+};
+
+// Amounts as a program writes them: two decimals and ".", whatever the locale.
+QByteArray Importe(double euros);
+
+// The column's text as velarion-escrutinio prints it, handed to `escribir`
+// a piece at a time, so that a list of millions of outcomes is never held
+// whole: the head line, the 16 hit lines, the prize report, the estimate,
+// the outcomes and what they can bring, then a blank line.
+void EscribirColumna(const ColumnaEscrutada& c, const std::function<void(QByteArrayView)>& escribir);
+
+// The same, whole.
+QString TextoColumnaEscrutada(const ColumnaEscrutada& c);
+
+}  // namespace velarion

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "Estimacion.h"
+#include "Resultado.h"
+
+namespace velarion {
+
+// A percentages file: what share of the public's bets each sign of each
+// match has, and optionally each goal value of each team of the pleno. Text
+// in UTF-8 or Windows-1252, lines ending CR LF, LF or CR. Blank lines and
+// lines whose first non-blank character is "#" are skipped; then 14 lines of
+// three numbers (1, X, 2) for matches 1 to 14, then optionally 2 lines of
+// four numbers (0, 1, 2, M goals) for the home and the away team. Numbers
+// are separated by blanks, tabs or ";", with "." or "," as decimal
+// separator (not both, no grouping) and an optional "%" after them. Each
+// line is normalised by its sum. A fault gives a message naming the file
+// (`nombre`) and the line, and nothing of the file is taken.
+Resultado<PorcentajesJornada> LeerPorcentajes(const QByteArray& contenido, const QString& nombre);
+
+// The file at `ruta` (the system's bytes, as Rutas.h keeps them) read and
+// taken; a file larger than a megabyte is no percentages file.
+Resultado<PorcentajesJornada> LeerFicheroPorcentajes(const QString& ruta);
+
+}  // namespace velarion

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "Escrutinio.h"
+#include "Estimacion.h"
+#include "Pendientes.h"
+#include "Tablas.h"
+
+namespace velarion {
+namespace {
+
+PorcentajesJornada Uniformes(std::array<double, 3> fila) {
+  PorcentajesJornada p;
+  p.signos.fill(fila);
+  return p;
+}
+
+// Two cases worked by hand.
+//
+// A: every match's result has half the public's bets, so that P(H = k) is
+// C(14, k) / 2^14; the pleno's results a quarter each side. Revenue 49,164
+// euros: 65,552 bets, 16 of them the user's, 65,536 others. Others
+// expected: 14 hits 4, 13 4 x 14 = 56, 12 4 x 91 = 364, 11 4 x 364 = 1456,
+// 10 4 x 1001 = 4004, 15 4 / 16 = 0.25. Funds: 15, 13, 12, 11 7.5 % =
+// 3687.30; 14 16 % = 7866.24; 10 9 % = 4424.76. The user's bets: one 15 (also
+// a 14), three 13s, two 10s. Prizes: 3687.30 / 1.25 = 2949.84;
+// 7866.24 / 5 = 1573.248 -> 1573.24; 3687.30 / 59 = 62.496... -> 62.49;
+// 3687.30 / 365 = 10.102... -> 10.10; 3687.30 / 1457 = 2.5307... -> 2.53;
+// 4424.76 / 4006 = 1.1045... -> 1.10. Winnings 2949.84 + 1573.24 + 3 x 62.49
+// + 2 x 1.10 = 4712.75.
+//
+// B: match 1's result has half the bets, every other match all of them: H is
+// 13 or 14, half and half. Revenue 7,500 euros, 10,000 others; no pleno
+// shares (15: no data); a jackpot of 1,000 to 15 and 500 to 14. Others
+// expected 5000 at 14 and at 13, none below. Prizes with no bet of the
+// user's: 14 (1200 + 500) / 5001 = 0.3399... -> 0.33; 13 562.50 / 5001 =
+// 0.1124... -> 0.11; 12 and 11 562.50 / 1; 10 675.00 / 1.
+TEST(Estimacion, DosCasosHechosAMano) {
+  struct Caso {
+    const char* nombre;
+    DatosEstimacion datos;
+    ColumnaGanadora columna;
+    std::array<std::int32_t, 6> premiados;
+    std::array<std::optional<double>, 6> otros;
+    std::array<std::optional<double>, 6> premio;
+    double ganancia;
+  };
+  DatosEstimacion a;
+  a.publico = Uniformes({0.5, 0.5, 0});
+  a.publico.pleno = std::array<std::array<double, 4>, 2>{{{0.25, 0.25, 0.25, 0.25}, {0.25, 0.25, 0.25, 0.25}}};
+  a.recaudacion = 49164;
+  a.apuestasUsuario = 16;
+  DatosEstimacion b;
+  b.publico = Uniformes({1, 0, 0});
+  b.publico.signos[0] = {0.5, 0.5, 0};
+  b.recaudacion = 7500;
+  b.bote = {1000, 500, 0, 0, 0, 0};
+  const Caso casos[] = {
+      {"A",
+       a,
+       {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 7},
+       {1, 1, 3, 0, 0, 2},
+       {0.25, 4, 56, 364, 1456, 4004},
+       {2949.84, 1573.24, 62.49, 10.10, 2.53, 1.10},
+       4712.75},
+      {"B",
+       b,
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+       {0, 0, 0, 0, 0, 0},
+       {std::nullopt, 5000, 5000, 0, 0, 0},
+       {std::nullopt, 0.33, 0.11, 562.50, 562.50, 675.00},
+       0},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const EstimacionPremios e =
+        EstimarPremios(caso.datos, ProbabilidadesPublico(caso.datos.publico, caso.columna), caso.premiados);
+    for (std::size_t r = 0; r < 6; ++r) {
+      ASSERT_EQ(e.otros[r].has_value(), caso.otros[r].has_value()) << r;
+      ASSERT_EQ(e.premio[r].has_value(), caso.premio[r].has_value()) << r;
+      if (caso.otros[r]) {
+        EXPECT_NEAR(*e.otros[r], *caso.otros[r], 1e-9) << r;
+      }
+      if (caso.premio[r]) {
+        EXPECT_DOUBLE_EQ(*e.premio[r], *caso.premio[r]) << r;
+      }
+    }
+    EXPECT_NEAR(e.ganancia, caso.ganancia, 1e-9);
+  }
+  // All q = 1/2: P(H = 14) = 2^-14.
+  EXPECT_DOUBLE_EQ(ProbabilidadesPublico(a.publico, casos[0].columna).aciertos[4], 1.0 / 16384);
+}
+
+// Every outcome of a few pending matches and the pleno priced afresh, one by
+// one: the engine's ranked list and its expected value must agree.
+TEST(Estimacion, LaEsperanzaComoSumaDeTodosLosDesenlaces) {
+  std::mt19937 azar(16);
+  const auto Porcentajes = [&](bool conPleno) {
+    PorcentajesJornada p;
+    for (auto& fila : p.signos) {
+      double suma = 0;
+      for (double& v : fila) suma += v = std::uniform_real_distribution<double>(0.05, 1)(azar);
+      for (double& v : fila) v /= suma;
+    }
+    if (conPleno) {
+      std::array<std::array<double, 4>, 2> pleno{};
+      for (auto& fila : pleno) {
+        double suma = 0;
+        for (double& v : fila) suma += v = std::uniform_real_distribution<double>(0.05, 1)(azar);
+        for (double& v : fila) v /= suma;
+      }
+      p.pleno = pleno;
+    }
+    return p;
+  };
+  for (int vuelta = 0; vuelta < 24; ++vuelta) {
+    const int pendientes = 1 + vuelta % 4;
+    SCOPED_TRACE(testing::Message() << "vuelta " << vuelta << ", " << pendientes << " pendientes");
+    // Bets close to one column, so that every category holds some.
+    std::vector<std::pair<std::string, CodigoPleno>> apuestas;
+    const std::string base = "1X21X21X21X21X";
+    const int n = std::uniform_int_distribution<int>(1, 200)(azar);
+    for (int b = 0; b < n; ++b) {
+      std::string s = base;
+      for (int cambios = std::uniform_int_distribution<int>(0, 5)(azar); cambios > 0; --cambios) {
+        s[azar() % kPartidos] = "1X2"[azar() % 3];
+      }
+      apuestas.emplace_back(s, static_cast<CodigoPleno>(1 + azar() % 4));
+    }
+    const TablaApuestas tabla = pruebas::TablaDe(apuestas);
+    ColumnaGanadora columna{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, kSinResultado};
+    std::vector<std::size_t> sinResultado;
+    while (static_cast<int>(sinResultado.size()) < pendientes) {
+      const std::size_t m = azar() % kPartidos;
+      if (columna[m] == kSinResultado) continue;
+      columna[m] = kSinResultado;
+      sinResultado.push_back(m);
+    }
+    std::sort(sinResultado.begin(), sinResultado.end());
+    ModeloEstimacion modelo;
+    modelo.datos.publico = Porcentajes(vuelta % 3 != 0);
+    modelo.datos.recaudacion = std::uniform_real_distribution<double>(1000, 3e6)(azar);
+    modelo.datos.apuestasUsuario = n;
+    if (vuelta % 5 == 0) modelo.datos.bote = {5e5, 1e5, 0, 0, 0, 0};
+    modelo.probabilidades = vuelta % 2 == 0 ? modelo.datos.publico : Porcentajes(vuelta % 4 == 1);
+
+    // Brute force, outcome by outcome, in outcome order.
+    struct Precio {
+      ColumnaGanadora columna;
+      std::array<std::int32_t, 6> premiados;
+      double euros;
+    };
+    std::vector<Precio> precios;
+    Esperanza esperada;
+    std::size_t total = 1;
+    for (int j = 0; j < pendientes; ++j) total *= 3;
+    AciertosApuesta aciertos;
+    for (std::size_t o = 0; o < total; ++o) {
+      ColumnaGanadora c = columna;
+      double chance = 1;
+      std::size_t resto = o;
+      for (std::size_t j = sinResultado.size(); j-- > 0;) {
+        c[sinResultado[j]] = static_cast<std::uint8_t>(resto % 3);
+        resto /= 3;
+        chance *= modelo.probabilidades.signos[sinResultado[j]][c[sinResultado[j]]];
+      }
+      for (int pleno = 1; pleno <= kPlenos; ++pleno) {
+        c[kEntradaPleno] = static_cast<std::uint8_t>(pleno);
+        const auto& pp = modelo.probabilidades.pleno;
+        const double chancePleno = pp ? (*pp)[0][(pleno - 1) / 4] * (*pp)[1][(pleno - 1) % 4] : 1.0 / 16;
+        ContadorAciertos contador{};
+        ContarAciertos(tabla, c, aciertos, contador);
+        const std::array<std::int32_t, 6> cuenta{contador[15], contador[14], contador[13],
+                                                 contador[12], contador[11], contador[10]};
+        const double euros =
+            EstimarPremios(modelo.datos, ProbabilidadesPublico(modelo.datos.publico, c), cuenta).ganancia;
+        precios.push_back({c, cuenta, euros});
+        const double p = chance * chancePleno;
+        esperada.valor += p * euros;
+        if (euros > 0) esperada.probabilidadPremio += p;
+        for (std::size_t r = 0; r < 6; ++r) {
+          if (cuenta[r] > 0) esperada.probabilidadCategoria[r] += p;
+        }
+      }
+    }
+    std::stable_sort(precios.begin(), precios.end(),
+                     [](const Precio& x, const Precio& y) { return x.euros > y.euros; });
+
+    for (const Nucleos* nucleos : NucleosDisponibles()) {
+      SCOPED_TRACE(nucleos->nombre);
+      const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, Valoracion{.estimacion = &modelo},
+                                                             static_cast<int>(precios.size()), *nucleos);
+      ASSERT_EQ(hechos.size(), precios.size());
+      for (std::size_t r = 0; r < hechos.size(); ++r) {
+        ASSERT_EQ(hechos[r].columna, precios[r].columna) << "puesto " << r;
+        ASSERT_EQ(hechos[r].premiados, precios[r].premiados) << "puesto " << r;
+        ASSERT_NEAR(hechos[r].euros, precios[r].euros, 1e-6) << "puesto " << r;
+      }
+      ASSERT_TRUE(hechos.EsperanzaDelSistema().has_value());
+      const Esperanza& e = *hechos.EsperanzaDelSistema();
+      EXPECT_NEAR(e.valor, esperada.valor, 1e-9 * std::max(1.0, esperada.valor));
+      EXPECT_NEAR(e.probabilidadPremio, esperada.probabilidadPremio, 1e-12);
+      for (std::size_t r = 0; r < 6; ++r) {
+        EXPECT_NEAR(e.probabilidadCategoria[r], esperada.probabilidadCategoria[r], 1e-12) << r;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velarion
