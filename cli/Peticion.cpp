@@ -142,19 +142,19 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
   }
   p.ficheros = lector.positionalArguments();
   p.json = lector.isSet(opciones.json);
-  p.pendientes = lector.isSet(opciones.pendientes);
+  p.escrutinio.pendientes = lector.isSet(opciones.pendientes);
   if (lector.isSet(opciones.mostrar)) {
     bool bien = false;
-    p.mostrar = lector.value(opciones.mostrar).toInt(&bien);
-    if (!bien || p.mostrar < 1) return Fallo{QStringLiteral("--mostrar necesita un número mayor que 0")};
+    p.escrutinio.mostrar = lector.value(opciones.mostrar).toInt(&bien);
+    if (!bien || p.escrutinio.mostrar < 1) return Fallo{QStringLiteral("--mostrar necesita un número mayor que 0")};
   }
   for (const QString& valor : lector.values(opciones.premio)) {
     const auto importe = CategoriaYValor(valor, 10, 15);
     if (!importe) {
       return Fallo{QStringLiteral("--premio necesita CATEGORIA=IMPORTE, con la categoría de 10 a 15: %1").arg(valor)};
     }
-    if (!p.importes) p.importes.emplace();
-    (*p.importes)[static_cast<std::size_t>(15 - importe->first)] = importe->second;
+    if (!p.escrutinio.importes) p.escrutinio.importes.emplace();
+    (*p.escrutinio.importes)[static_cast<std::size_t>(15 - importe->first)] = importe->second;
   }
 
   // The estimate: the public's shares and the revenue go together.
@@ -197,7 +197,7 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
     if (publico && propias) {
       modelo.datos.publico = *publico;
       modelo.probabilidades = *propias;
-      p.estimacion = modelo;
+      p.escrutinio.estimacion = modelo;
     }
   }
 

@@ -8,8 +8,7 @@
 #include <optional>
 
 #include "ColumnaGanadora.h"
-#include "Estimacion.h"
-#include "Pendientes.h"
+#include "InformeColumna.h"
 #include "Resultado.h"
 
 namespace velarion {
@@ -21,12 +20,7 @@ struct Peticion {
   bool ayuda = false;
   QStringList ficheros;                             // bets files, as the system's bytes (see Rutas.h)
   QList<QPair<QString, ColumnaGanadora>> columnas;  // as written, and read
-  std::optional<std::array<double, 6>> importes;    // per bet, 15 hits first
-  // Prizes estimated from the public's shares and the revenue (the user's
-  // bets are counted in when each file is read).
-  std::optional<ModeloEstimacion> estimacion;
-  bool pendientes = false;
-  int mostrar = 10;
+  OpcionesColumna escrutinio;                       // amounts, estimate, outcomes
   bool json = false;
   // Columns or shares that could not be read (a malformed column, a file
   // that cannot be read): said on standard error, the rest is done (nothing

@@ -1,7 +1,6 @@
 #include "Programa.h"
 
 #include <QFileInfo>
-#include <new>
 
 #include "Calculadora.h"
 #include "Escrutinio.h"
@@ -37,13 +36,6 @@ QString Informe(const QString& fichero, std::int32_t apuestas, const ColumnaGana
   return TextoInformePremios(datos, separadores);
 }
 
-bool TienePendientes(const ColumnaGanadora& columna) {
-  for (const std::uint8_t e : columna) {
-    if (e == kSinResultado) return true;
-  }
-  return false;
-}
-
 FicheroEscrutado Importar(const QString& ruta, ApuestasCargadas& apuestas) {
   FicheroEscrutado f;
   f.nombre = RutaLegible(ruta);
@@ -61,40 +53,6 @@ FicheroEscrutado Importar(const QString& ruta, ApuestasCargadas& apuestas) {
     f.avisos << kAvisoCeroApuestas;
   }
   return f;
-}
-
-ColumnaEscrutada EscrutarColumna(const Peticion& p, const FicheroEscrutado& f, ApuestasCargadas& apuestas,
-                                 const QString& texto, const ColumnaGanadora& columna) {
-  ColumnaEscrutada c;
-  c.fichero = f.nombre;
-  c.texto = texto;
-  c.invertido = f.apuestas * kEurosApuesta;
-  ContarAciertos(apuestas.tabla, columna, apuestas.aciertos, c.contador);  // the import's hits, reused
-  if (p.importes) c.informe = Informe(f.nombre, f.apuestas, columna, c.contador, *p.importes);
-  // The user's bets are part of the public.
-  std::optional<ModeloEstimacion> modelo = p.estimacion;
-  if (modelo) modelo->datos.apuestasUsuario = f.apuestas;
-  const bool pendiente = TienePendientes(columna);
-  if (modelo && !pendiente) {
-    const ContadorAciertos& k = c.contador;
-    EstimacionColumna e;
-    e.recaudacion = modelo->datos.recaudacion;
-    e.premiados = {k[15], k[14], k[13], k[12], k[11], k[10]};
-    e.premios = EstimarPremios(modelo->datos, ProbabilidadesPublico(modelo->datos.publico, columna), e.premiados);
-    c.estimacion = e;
-  }
-  c.porDinero = modelo.has_value() || p.importes.has_value();
-  if (p.pendientes && pendiente) {
-    const Valoracion valoracion{.importes = p.importes ? &*p.importes : nullptr,
-                                .estimacion = modelo ? &*modelo : nullptr};
-    try {
-      c.pendientes = EscrutarPendientes(apuestas.tabla, columna, valoracion, p.mostrar);
-    } catch (const std::bad_alloc&) {  // a long list asked for, or a small machine
-      c.pendientes = std::nullopt;
-      c.error = QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta");
-    }
-  }
-  return c;
 }
 
 // The last flush: a failed output is a failure of the program.
@@ -135,7 +93,9 @@ int Escrutar(const QStringList& argumentos, Salida& salida, Salida& errores) {
     renderizador->Fichero(f);
     if (f.error.isEmpty()) {
       for (const auto& [texto, columna] : p.columnas) {
-        const ColumnaEscrutada c = EscrutarColumna(p, f, apuestas, texto, columna);
+        ColumnaEscrutada c = *EscrutarColumna(p.escrutinio, f, apuestas.tabla, apuestas.aciertos, texto, columna);
+        if (p.escrutinio.importes)
+          c.informe = Informe(f.nombre, f.apuestas, columna, c.contador, *p.escrutinio.importes);
         if (!c.error.isEmpty()) {
           errores << f.nombre << ": " << c.texto << ": " << c.error << "\n";  // in either form of output
           fallo = true;

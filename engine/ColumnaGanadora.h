@@ -21,6 +21,14 @@ constexpr ColumnaGanadora ColumnaSinResultado() {
   return c;
 }
 
+// Whether some match, or the pleno, still has no result.
+constexpr bool TienePendientes(const ColumnaGanadora& columna) {
+  for (const std::uint8_t e : columna) {
+    if (e == kSinResultado) return true;
+  }
+  return false;
+}
+
 // The winning column held in the first line of the winning-column file, which
 // ends at CR, CR LF, LF or the end of the file: signs "1", "X"/"x", "2", any
 // other character or a missing one meaning no result; then the stored pleno.

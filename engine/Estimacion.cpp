@@ -6,7 +6,7 @@
 namespace velarion {
 
 double OtrasApuestas(const DatosEstimacion& d) {
-  return std::max(d.recaudacion / 0.75 - static_cast<double>(d.apuestasUsuario), 0.0);
+  return std::max(d.recaudacion / kEurosApuesta - static_cast<double>(d.apuestasUsuario), 0.0);
 }
 
 Probabilidades ProbabilidadesPublico(const PorcentajesJornada& publico, const ColumnaGanadora& completa) {

@@ -11,6 +11,9 @@
 
 namespace velarion {
 
+// The price of one bet, euros.
+inline constexpr double kEurosApuesta = 0.75;
+
 // How the public (or the user) sees a matchday: for each match the share of
 // bets (or the chance) of "1", "X" and "2", and optionally for each team of
 // the pleno, home then away, of 0, 1, 2 and M goals. Each row sums to 1.
@@ -68,7 +71,7 @@ inline double PremioEstimado(double fondo, double otros, std::int32_t delUsuario
 // The fund of category r (0 for 15 hits ... 5 for 10).
 inline double Fondo(const DatosEstimacion& d, std::size_t r) { return d.reparto[r] / 100 * d.recaudacion + d.bote[r]; }
 
-// The public's bets besides the user's: the revenue at 0.75 euros a bet.
+// The public's bets besides the user's: the revenue at a bet's price.
 double OtrasApuestas(const DatosEstimacion& d);
 
 }  // namespace velarion

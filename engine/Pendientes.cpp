@@ -428,12 +428,20 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
 
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
                                         const Valoracion& valoracion, int mostrar, const Nucleos& nucleos) {
+  return *EscrutarPendientes(tabla, columna, valoracion, mostrar, {}, nucleos);
+}
+
+std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                                                       const Valoracion& valoracion, int mostrar,
+                                                       const ProgresoPendientes& progreso, const Nucleos& nucleos) {
   const Planteamiento p = Plantear(columna);
   const int k = static_cast<int>(p.pendientes.size());
   const std::size_t n = p.combinaciones;
   const std::size_t tramo = p.tramo;
   const std::size_t tramos = n / tramo;
   const std::size_t plenos = p.plenoPendiente ? kPlenos : 1;
+  // The runs' counting is about half of the work, the tiles the other half.
+  const auto Seguir = [&progreso](double hecho) { return !progreso || progreso(hecho); };
 
   // Run by run, the bets that can still reach 10 are counted by their level
   // of decided hits and their pending signs, then spread over the outcomes
@@ -463,6 +471,7 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
     const Cuentas anotadas = NuevasCuentas(apuestas.size());
     Borrador b(tramo);
     for (std::size_t t = 0; t < tramos; ++t) {
+      if (!Seguir(0.5 * static_cast<double>(t) / static_cast<double>(tramos))) return std::nullopt;
       for (int h = inicio.bajo; h <= inicio.alto; ++h) std::fill_n(b.Nivel(h), tramo, 0u);
       std::size_t hechas = 0;
       if (tramos == 1) {
@@ -493,6 +502,7 @@ DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const Column
   const Ventana fin = VentanaTras(p, k);
   Borrador b(tramos * ancho);
   for (std::size_t lugar0 = 0; lugar0 < tramo; lugar0 += ancho) {
+    if (!Seguir(0.5 + 0.5 * static_cast<double>(lugar0) / static_cast<double>(tramo))) return std::nullopt;
     const std::size_t w = std::min(ancho, tramo - lugar0);
     for (int h = medio.bajo; h <= medio.alto; ++h) {
       const std::uint32_t* desde = nivel[static_cast<std::size_t>(h)].get() + lugar0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct Valoracion {
   const ModeloEstimacion* estimacion = nullptr;
 };
 
+// Told how far the work has gone, 0 to 1, now and then; false stops it.
+using ProgresoPendientes = std::function<bool(double hecho)>;
+
 // The best outcomes of the pending matches, ranked best first. Each is kept
 // in a few bytes and made whole only when it is asked for, so that a long
 // list costs no more than its outcomes.
@@ -53,8 +57,9 @@ class DesenlacesPendientes {
   const std::optional<Esperanza>& EsperanzaDelSistema() const { return esperanza_; }
 
  private:
-  friend DesenlacesPendientes EscrutarPendientes(const TablaApuestas&, const ColumnaGanadora&, const Valoracion&, int,
-                                                 const Nucleos&);
+  friend std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas&, const ColumnaGanadora&,
+                                                                const Valoracion&, int, const ProgresoPendientes&,
+                                                                const Nucleos&);
   struct Candidato {
     std::array<std::int32_t, 6> premiados;
     double euros;
@@ -77,6 +82,12 @@ class DesenlacesPendientes {
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
                                         const Valoracion& valoracion, int mostrar,
                                         const Nucleos& nucleos = NucleosParaEsteProcesador());
+
+// The same, told to `progreso` as it goes; nothing when it was stopped.
+std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                                                       const Valoracion& valoracion, int mostrar,
+                                                       const ProgresoPendientes& progreso,
+                                                       const Nucleos& nucleos = NucleosParaEsteProcesador());
 
 // The same, ranked by money at `importes` when given.
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,

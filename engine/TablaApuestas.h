@@ -18,6 +18,8 @@ namespace velarion {
 //   bits 28..31  pleno code - 1
 // Two bit planes instead of 2-bit fields let the import pack a bet straight
 // from byte-compare masks and let the scrutiny compare 14 signs with one XOR.
+// The bets never change once read: copies share them, so that work on
+// another thread keeps them alive while a new file is loaded.
 class TablaApuestas {
  public:
   using Apuesta = std::uint32_t;
@@ -53,9 +55,7 @@ class TablaApuestas {
   TablaApuestas() = default;
   TablaApuestas(Memoria apuestas, std::int32_t total) : apuestas_(std::move(apuestas)), total_(total) {}
   explicit TablaApuestas(std::span<const Apuesta> apuestas)
-      : apuestas_(Reservar(apuestas.size())), total_(static_cast<std::int32_t>(apuestas.size())) {
-    std::copy(apuestas.begin(), apuestas.end(), apuestas_.get());
-  }
+      : TablaApuestas(Copia(apuestas), static_cast<std::int32_t>(apuestas.size())) {}
 
   std::int32_t Total() const { return total_; }
 
@@ -71,7 +71,13 @@ class TablaApuestas {
   std::span<const Apuesta> Empaquetadas() const { return {apuestas_.get(), static_cast<std::size_t>(total_)}; }
 
  private:
-  Memoria apuestas_;
+  static Memoria Copia(std::span<const Apuesta> apuestas) {
+    Memoria copia = Reservar(apuestas.size());
+    std::copy(apuestas.begin(), apuestas.end(), copia.get());
+    return copia;
+  }
+
+  std::shared_ptr<const Apuesta[]> apuestas_;
   std::int32_t total_ = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "InformeColumna.h"
 
+#include <new>
+
 #include "Columna.h"
+#include "Escrutinio.h"
 #include "Numeros.h"
 #include "ResumenAciertos.h"
 
@@ -21,6 +24,42 @@ QByteArray LineaDesenlace(const DesenlacePendiente& d, bool porDinero) {
 QByteArray Porcentaje(double p) { return Importe(p * 100); }
 
 }  // namespace
+
+std::optional<ColumnaEscrutada> EscrutarColumna(const OpcionesColumna& opciones, const FicheroEscrutado& fichero,
+                                                const TablaApuestas& tabla, AciertosApuesta& aciertos,
+                                                const QString& texto, const ColumnaGanadora& columna,
+                                                const ProgresoPendientes& progreso) {
+  ColumnaEscrutada c;
+  c.fichero = fichero.nombre;
+  c.texto = texto;
+  c.invertido = fichero.apuestas * kEurosApuesta;
+  ContarAciertos(tabla, columna, aciertos, c.contador);
+  // The user's bets are part of the public.
+  std::optional<ModeloEstimacion> modelo = opciones.estimacion;
+  if (modelo) modelo->datos.apuestasUsuario = fichero.apuestas;
+  const bool pendiente = TienePendientes(columna);
+  if (modelo && !pendiente) {
+    const ContadorAciertos& k = c.contador;
+    EstimacionColumna e;
+    e.recaudacion = modelo->datos.recaudacion;
+    e.premiados = {k[15], k[14], k[13], k[12], k[11], k[10]};
+    e.premios = EstimarPremios(modelo->datos, ProbabilidadesPublico(modelo->datos.publico, columna), e.premiados);
+    c.estimacion = e;
+  }
+  c.porDinero = modelo.has_value() || opciones.importes.has_value();
+  if (opciones.pendientes && pendiente) {
+    const Valoracion valoracion{.importes = opciones.importes ? &*opciones.importes : nullptr,
+                                .estimacion = modelo ? &*modelo : nullptr};
+    try {
+      c.pendientes = EscrutarPendientes(tabla, columna, valoracion, opciones.mostrar, progreso);
+      if (!c.pendientes) return std::nullopt;
+    } catch (const std::bad_alloc&) {  // a long list asked for, or a small machine
+      c.pendientes = std::nullopt;
+      c.error = QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta");
+    }
+  }
+  return c;
+}
 
 QByteArray Importe(double euros) { return QByteArray::fromStdString(FormatoDosDecimales(euros, {".", ""})); }
 

@@ -46,6 +46,26 @@ struct ColumnaEscrutada {
   QString error;           // the outcomes found no memory
 };
 
+// What is asked of every column besides its hits.
+struct OpcionesColumna {
+  std::optional<std::array<double, 6>> importes;  // per bet, 15 hits first
+  // Prizes estimated from the public's shares and the revenue; the user's
+  // bets are counted in as each file is scrutinised.
+  std::optional<ModeloEstimacion> estimacion;
+  bool pendientes = false;  // the best outcomes of the matches without result
+  int mostrar = 10;         // how many of them
+};
+
+// One column against a file's bets: its hits (each bet's in `aciertos`),
+// the estimate of a complete column, the outcomes of a pending one as
+// `progreso` lets them be worked out. Nothing when it stopped them; no
+// memory for them is said in `error`. The calculator's report is the
+// caller's.
+std::optional<ColumnaEscrutada> EscrutarColumna(const OpcionesColumna& opciones, const FicheroEscrutado& fichero,
+                                                const TablaApuestas& tabla, AciertosApuesta& aciertos,
+                                                const QString& texto, const ColumnaGanadora& columna,
+                                                const ProgresoPendientes& progreso = {});
+
 // Amounts as a program writes them: two decimals and ".", whatever the locale.
 QByteArray Importe(double euros);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Estimacion.h"
 #include "Numeros.h"
 
 namespace velarion {
@@ -30,8 +31,7 @@ struct Totales {
 };
 Totales CalcularTotales(const FilasPremios& filas, std::int32_t totalApuestas, const Separadores& separadores);
 
-// The price of a bet, in euros and in pesetas.
-inline constexpr double kEurosApuesta = 0.75;
+// The price of a bet in pesetas (kEurosApuesta in euros).
 inline constexpr double kPesetasEuro = 124.7895;
 
 }  // namespace velarion

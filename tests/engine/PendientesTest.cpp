@@ -143,6 +143,38 @@ TEST(Pendientes, DiezODocePendientesCadaDesenlace) {
   }
 }
 
+// Progress only goes forward, stays below 1 and a stop is heard at once,
+// whether one run or several are counted.
+TEST(Pendientes, AvisaDelProgresoYSeDetiene) {
+  std::mt19937 azar(5);
+  const TablaApuestas tabla = TablaAlAzar(azar, 200, 3);
+  for (const int pendientes : {8, 14}) {
+    SCOPED_TRACE(testing::Message() << pendientes << " pendientes");
+    ColumnaGanadora columna = ColumnaSinResultado();
+    for (int m = 0; m < kPartidos - pendientes; ++m) columna[3 * static_cast<std::size_t>(m)] = 0;
+    columna[kEntradaPleno] = kSinResultado;
+    std::vector<double> avisos;
+    const auto anotar = [&avisos](double hecho) {
+      avisos.push_back(hecho);
+      return true;
+    };
+    const std::optional<DesenlacesPendientes> entero = EscrutarPendientes(tabla, columna, Valoracion{}, 5, anotar);
+    ASSERT_TRUE(entero.has_value());
+    EXPECT_EQ(entero->size(), 5u);
+    ASSERT_GE(avisos.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(avisos.begin(), avisos.end()));
+    EXPECT_GE(avisos.front(), 0.0);
+    EXPECT_LT(avisos.back(), 1.0);
+
+    for (const std::size_t parar : {std::size_t{0}, avisos.size() - 1}) {
+      std::size_t oidos = 0;
+      const auto hastaAqui = [&](double) { return oidos++ < parar; };
+      EXPECT_FALSE(EscrutarPendientes(tabla, columna, Valoracion{}, 5, hastaAqui).has_value());
+      EXPECT_EQ(oidos, parar + 1);
+    }
+  }
+}
+
 TEST(Pendientes, SinNadaPendienteUnSoloDesenlace) {
   std::mt19937 azar(3);
   const TablaApuestas tabla = TablaAlAzar(azar, 50);
