@@ -43,9 +43,33 @@ std::optional<double> Numero(QString texto) {
 
 }  // namespace
 
-Resultado<PorcentajesJornada> LeerPorcentajes(const QByteArray& contenido, const QString& nombre) {
+std::optional<PorcentajesJornada> Normalizar(const FilasPorcentajes& filas) {
+  const auto Fila = [](const auto& numeros) -> std::optional<std::decay_t<decltype(numeros)>> {
+    double suma = 0;
+    for (const double v : numeros) suma += v;
+    if (!(suma > 0) || !std::isfinite(suma)) return std::nullopt;
+    auto fila = numeros;
+    for (double& v : fila) v /= suma;
+    return fila;
+  };
+  PorcentajesJornada p;
+  for (std::size_t m = 0; m < kPartidos; ++m) {
+    const auto fila = Fila(filas.signos[m]);
+    if (!fila) return std::nullopt;
+    p.signos[m] = *fila;
+  }
+  if (filas.pleno) {
+    const auto casa = Fila((*filas.pleno)[0]);
+    const auto fuera = Fila((*filas.pleno)[1]);
+    if (casa && fuera) p.pleno = {{*casa, *fuera}};
+  }
+  return p;
+}
+
+Resultado<FilasPorcentajes> LeerFilasPorcentajes(const QByteArray& contenido, const QString& nombre,
+                                                 FilasVacias vacias) {
   const QStringList lineas = DividirLineas(DecodificarTexto(contenido));
-  PorcentajesJornada leidos;
+  FilasPorcentajes leidas;
   std::array<std::array<double, 4>, 2> pleno{};
   int datos = 0;  // lines of numbers taken
   for (qsizetype n = 0; n < lineas.size(); ++n) {
@@ -81,10 +105,11 @@ Resultado<PorcentajesJornada> LeerPorcentajes(const QByteArray& contenido, const
       valores[static_cast<std::size_t>(v)] = *valor;
       suma += *valor;
     }
-    if (!(suma > 0) || !std::isfinite(suma)) return Error(QStringLiteral("los números suman 0"));
-    for (int v = 0; v < esperados; ++v) valores[static_cast<std::size_t>(v)] /= suma;
+    if (!std::isfinite(suma) || (!(suma > 0) && vacias == FilasVacias::Prohibidas)) {
+      return Error(QStringLiteral("los números suman 0"));
+    }
     if (datos < kPartidos) {
-      leidos.signos[static_cast<std::size_t>(datos)] = {valores[0], valores[1], valores[2]};
+      leidas.signos[static_cast<std::size_t>(datos)] = {valores[0], valores[1], valores[2]};
     } else {
       pleno[static_cast<std::size_t>(datos - kPartidos)] = valores;
     }
@@ -96,8 +121,14 @@ Resultado<PorcentajesJornada> LeerPorcentajes(const QByteArray& contenido, const
   if (datos == kPartidos + 1) {
     return Fallo{QStringLiteral("%1: falta la segunda línea del pleno, la del equipo visitante").arg(nombre)};
   }
-  if (datos == kPartidos + 2) leidos.pleno = pleno;
-  return leidos;
+  if (datos == kPartidos + 2) leidas.pleno = pleno;
+  return leidas;
+}
+
+Resultado<PorcentajesJornada> LeerPorcentajes(const QByteArray& contenido, const QString& nombre) {
+  Resultado<FilasPorcentajes> filas = LeerFilasPorcentajes(contenido, nombre, FilasVacias::Prohibidas);
+  if (!filas) return Fallo{filas.error()};
+  return *Normalizar(*filas);  // no row sums 0 here
 }
 
 Resultado<PorcentajesJornada> LeerFicheroPorcentajes(const QString& ruta) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "Estimacion.h"
 #include "Resultado.h"
@@ -19,6 +20,23 @@ namespace velarion {
 // line is normalised by its sum. A fault gives a message naming the file
 // (`nombre`) and the line, and nothing of the file is taken.
 Resultado<PorcentajesJornada> LeerPorcentajes(const QByteArray& contenido, const QString& nombre);
+
+// The numbers of such a file as they are written, before any sum is taken.
+struct FilasPorcentajes {
+  std::array<std::array<double, 3>, kPartidos> signos{};
+  std::optional<std::array<std::array<double, 4>, 2>> pleno;
+};
+
+// Whether a line of zeros, a row nobody filled in, is taken.
+enum class FilasVacias { Prohibidas, Admitidas };
+
+// The file's lines, checked as LeerPorcentajes checks them.
+Resultado<FilasPorcentajes> LeerFilasPorcentajes(const QByteArray& contenido, const QString& nombre,
+                                                 FilasVacias vacias);
+
+// Each row by its sum: nothing when a match's row sums 0; the pleno only
+// when both of its rows sum more than 0.
+std::optional<PorcentajesJornada> Normalizar(const FilasPorcentajes& filas);
 
 // The file at `ruta` (the system's bytes, as Rutas.h keeps them) read and
 // taken; a file larger than a megabyte is no percentages file.

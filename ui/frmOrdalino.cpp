@@ -27,6 +27,7 @@
 #include "Rutas.h"
 #include "Textos.h"
 #include "frmCalculadoraPremios.h"
+#include "frmLoQueFalta.h"
 
 namespace velarion {
 
@@ -72,11 +73,14 @@ frmOrdalino::frmOrdalino(QString directorioPrograma, Plataforma& plataforma, QWi
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(Px(7935), Px(6840));
   PonerFondo(this, ColorQt(kGris));
+  hilos_.setMaxThreadCount(1);
   CrearControles();
   ConectarEventos();
 }
 
-frmOrdalino::~frmOrdalino() = default;
+// The "Lo que falta" window goes first: its computation is stopped before
+// the thread pool waits for it.
+frmOrdalino::~frmOrdalino() { delete loQueFalta_; }
 
 void frmOrdalino::ConectarEventos() {
   connect(cmdAbrirFichero, &Etiqueta::Click, this, &frmOrdalino::cmdAbrirFichero_Click);
@@ -91,6 +95,7 @@ void frmOrdalino::ConectarEventos() {
   }
   connect(cmdVerenBlocdeNotas, &Etiqueta::Click, this, &frmOrdalino::cmdVerenBlocdeNotas_Click);
   connect(cmdCalculadoraPremios, &QPushButton::clicked, this, &frmOrdalino::cmdCalculadoraPremios_Click);
+  connect(cmdLoQueFalta, &Etiqueta::Click, this, &frmOrdalino::cmdLoQueFalta_Click);
   connect(lblJornadaPLENOGOLES, &Etiqueta::Click, this, &frmOrdalino::lblJornadaPLENOGOLES_Click);
   // The user's choice, also of the entry already selected.
   connect(cboJornadaPLENOGOLES, &QComboBox::activated, this, &frmOrdalino::cboJornadaPLENOGOLES_Click);
@@ -174,6 +179,7 @@ void frmOrdalino::closeEvent(QCloseEvent* evento) {
 void frmOrdalino::Form_Unload() {
   if (descargada_) return;
   descargada_ = true;
+  if (loQueFalta_) loQueFalta_->close();
   if (GuardarColumnaGanadora()) {
     // Blanks only decide whether there is a path: a file name may begin or end
     // with one. The path goes back as the bytes it came as, not as shown.
@@ -227,6 +233,7 @@ void frmOrdalino::cmdAbrirFichero_Click() {
       FalloDeImportacion(hecha.error());
     }
   }
+  emit Cambio();
   if (cierrePedido_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
@@ -403,6 +410,24 @@ void frmOrdalino::cmdCalculadoraPremios_Click() {
   if (calculadora.exec() == QDialog::Accepted) PremiosEuros = calculadora.PremiosEuros();
 }
 
+// ---- What is left ----
+
+void frmOrdalino::cmdLoQueFalta_Click() {
+  if (TotalApuestas() <= 0) {
+    Avisar(IconoMensaje::Error, QStringLiteral("ERROR: HAY 0 APUESTAS CARGADAS"));
+    return;
+  }
+  if (!loQueFalta_) {
+    loQueFalta_ = new frmLoQueFalta(*this, plataforma_, hilos_);
+    connect(this, &frmOrdalino::Cambio, loQueFalta_, &frmLoQueFalta::Seguir);
+  }
+  loQueFalta_->show();
+  loQueFalta_->raise();
+  loQueFalta_->activateWindow();
+}
+
+QString frmOrdalino::NombrePartido(int fila) const { return txtPartido[static_cast<std::size_t>(fila)]->text(); }
+
 DatosCalculadora frmOrdalino::DatosParaCalculadora() const {
   return {.contador = ContadorAciertos_,
           .totalApuestas = TotalApuestas(),
@@ -430,6 +455,7 @@ void frmOrdalino::lblResultado_Click(int fila, Signo signo) {
   PonerResultado(fila, ColumnaGanadora_[static_cast<std::size_t>(fila)] == signo ? kSinResultado : signo);
   if (AutoComprobacion()) RellenarCombosAciertos();
   ActualizarMarcasColor();
+  emit Cambio();
 }
 
 void frmOrdalino::lblJornadaPLENOGOLES_Click() {
@@ -450,6 +476,7 @@ void frmOrdalino::cboJornadaPLENOGOLES_Click() {
   HabilitarControles();
   if (AutoComprobacion()) RellenarCombosAciertos();
   ActualizarMarcasColor();
+  emit Cambio();
 }
 
 void frmOrdalino::ActualizarMarcasColor() {
@@ -518,14 +545,13 @@ void frmOrdalino::cboJornada_Click() {
   const LecturaJornadaTexto texto = CargarJornadaTexto(directorio_, jornada);
   MostrarFilas(texto.filas);
   if (!texto.completo) CargarJornadaXml(jornada);
+  emit Cambio();
 }
 
 void frmOrdalino::CargarJornadaXml(const QString& jornada) {
   const LecturaJornadaXml lectura = velarion::CargarJornadaXml(directorio_, jornada);
   switch (lectura.estado) {
-    case LecturaJornadaXml::Estado::Malformado:
-      Avisar(IconoMensaje::Error, ErrorJornada(jornada));
-      return;
+    case LecturaJornadaXml::Estado::Malformado: Avisar(IconoMensaje::Error, ErrorJornada(jornada)); return;
     case LecturaJornadaXml::Estado::Erroneo:
       Avisar(IconoMensaje::Error, ErrorJornada(jornada));
       for (QLineEdit* fila : txtPartido) fila->clear();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <QWidget>
 #include <array>
 
@@ -19,6 +21,7 @@ namespace velarion {
 
 class Area;
 class Etiqueta;
+class frmLoQueFalta;
 
 // The program's working window. It owns the run's state: the bets and their
 // counts, the hits of every bet and the histogram, the winning column.
@@ -61,6 +64,12 @@ class frmOrdalino : public QWidget {
   const ContadorAciertos& Contador() const { return ContadorAciertos_; }
   bool Ocupada() const;
   const QString& DirectorioPrograma() const { return directorio_; }
+  // The bets file last asked for, as the system's bytes (see Rutas.h).
+  const QString& RutaApuestas() const { return rutaApuestas_; }
+  // Where the "Lo que falta" window's work runs.
+  QThreadPool& Hilos() { return hilos_; }
+  // Row `fila` of the matches' names, 0 to 13, and 14 the pleno's.
+  QString NombrePartido(int fila) const;
 
   // The path last returned by the open-file dialog.
   QString NombreFichero;
@@ -69,6 +78,10 @@ class frmOrdalino : public QWidget {
 
   // What the prize calculator opens with, as things stand.
   DatosCalculadora DatosParaCalculadora() const;
+
+ signals:
+  // The bets, the winning column or the matches' names changed.
+  void Cambio();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -88,6 +101,7 @@ class frmOrdalino : public QWidget {
   void cmdVerDetalle_Click(int k);
   void cmdVerenBlocdeNotas_Click();
   void cmdCalculadoraPremios_Click();
+  void cmdLoQueFalta_Click();
   void CargarJornadaXml(const QString& jornada);
   void MostrarFilas(const QStringList& filas);
   void chkComprobacionAciertos_Click();
@@ -128,6 +142,10 @@ class frmOrdalino : public QWidget {
   bool descargada_ = false;
   // The counters belong to the bets and the winning column as they are now.
   bool conteoAlDia_ = false;
+  // One thread for the "Lo que falta" window's work: the global pool is
+  // Qt's own, for painting.
+  QThreadPool hilos_;
+  QPointer<frmLoQueFalta> loQueFalta_;
 
   // Areas and controls, named as the window's design names them.
   Area* picLinks = nullptr;
@@ -165,6 +183,7 @@ class frmOrdalino : public QWidget {
   std::array<Etiqueta*, 16> Label1{};
   std::array<QPushButton*, 16> cmdVerDetalle{};
   Etiqueta* cmdVerenBlocdeNotas = nullptr;
+  Etiqueta* cmdLoQueFalta = nullptr;
   Etiqueta* imgFondo = nullptr;
 };
 

@@ -345,6 +345,15 @@ std::vector<Control> DisenoEstadisticas() {
        .ayuda = QStringLiteral("Ver resumen de premios en el Bloc de Notas"),
        .opciones = kMano,
        .imagen = QStringLiteral("bloc.svg")},
+      {.nombre = QStringLiteral("cmdLoQueFalta"),
+       .clase = Clase::Imagen,
+       .x = 1800,
+       .y = 5280,
+       .ancho = 480,
+       .alto = 480,
+       .ayuda = QStringLiteral("Lo que falta: qué pueden dar los partidos sin resultado"),
+       .opciones = kMano,
+       .imagen = QStringLiteral("loquefalta.svg")},
   };
   for (int k = 0; k <= 15; ++k) {
     const auto [fondo, texto] = ColoresLinea(k);
@@ -472,6 +481,7 @@ void frmOrdalino::CrearControles() {
   Hijos(this, "Label1", Label1);
   Hijos(this, "cmdVerDetalle", cmdVerDetalle);
   cmdVerenBlocdeNotas = Hijo<Etiqueta>(this, QStringLiteral("cmdVerenBlocdeNotas"));
+  cmdLoQueFalta = Hijo<Etiqueta>(this, QStringLiteral("cmdLoQueFalta"));
   imgFondo = Hijo<Etiqueta>(this, QStringLiteral("imgFondo"));
 
   // The design's own list items, replaced at start-up.

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "EntradasEstimacion.h"
+
+namespace velarion {
+namespace {
+
+EntradasEstimacion Rellenas() {
+  EntradasEstimacion e;
+  for (std::size_t m = 0; m < kPartidos; ++m) e.porcentajes.signos[m] = {50, 30.5, 19.5};
+  e.recaudacion = 1234567.89;
+  e.reparto = {10, 15, 7.5, 7.5, 7.5, 9};
+  return e;
+}
+
+TEST(EntradasEstimacion, SeLeeLoQueSeEscribe) {
+  EntradasEstimacion e = Rellenas();
+  e.porcentajes.signos[3] = {0, 0, 0};  // a row left empty
+  e.porcentajes.pleno = {{{40, 30, 20, 10}, {25, 25, 25, 25}}};
+  const Resultado<EntradasEstimacion> leidas = LeerEntradas(EscribirEntradas(e), "e.txt");
+  ASSERT_TRUE(leidas) << leidas.error().toStdString();
+  EXPECT_EQ(leidas->porcentajes.signos, e.porcentajes.signos);
+  EXPECT_EQ(leidas->porcentajes.pleno, e.porcentajes.pleno);
+  EXPECT_EQ(leidas->recaudacion, e.recaudacion);
+  EXPECT_EQ(leidas->reparto, e.reparto);
+  // An empty row leaves nothing to estimate from.
+  EXPECT_FALSE(ModeloDeEntradas(*leidas).has_value());
+}
+
+// Complete rows and no pleno make a file any percentages reader takes.
+TEST(EntradasEstimacion, ElModeloCuandoTodoEstaRelleno) {
+  const EntradasEstimacion e = Rellenas();
+  const QByteArray texto = EscribirEntradas(e);
+  const Resultado<PorcentajesJornada> publico = LeerPorcentajes(texto, "e.txt");
+  ASSERT_TRUE(publico);
+  const std::optional<ModeloEstimacion> modelo = ModeloDeEntradas(e);
+  ASSERT_TRUE(modelo.has_value());
+  EXPECT_EQ(modelo->datos.recaudacion, e.recaudacion);
+  EXPECT_EQ(modelo->datos.reparto, e.reparto);
+  EXPECT_DOUBLE_EQ(modelo->datos.publico.signos[0][1], 0.305);
+  EXPECT_EQ(modelo->probabilidades.signos, modelo->datos.publico.signos);
+  EXPECT_FALSE(modelo->datos.publico.pleno.has_value());
+
+  EntradasEstimacion sinRecaudacion = e;
+  sinRecaudacion.recaudacion = 0;
+  EXPECT_FALSE(ModeloDeEntradas(sinRecaudacion).has_value());
+}
+
+TEST(EntradasEstimacion, UnFicheroMaloDiceQueLinea) {
+  const QByteArray partidos = [] {
+    QByteArray t;
+    for (int m = 0; m < kPartidos; ++m) t += "1 1 1\n";
+    return t;
+  }();
+  const struct {
+    QByteArray contenido;
+    const char* mensaje;
+  } casos[] = {
+      {"# recaudación: mucho\n" + partidos, "e.txt, línea 1: la recaudación no es un importe"},
+      {"\n# reparto: 1 2 3\n" + partidos, "e.txt, línea 2: el reparto necesita 6 porcentajes, de 15 a 10"},
+      {"# reparto: 1 2 3 4 5 -6\n" + partidos, "e.txt, línea 1: «-6» no es un porcentaje"},
+      {partidos + "1 2\n1 2 3 4\n", "e.txt, línea 15: se esperaban 4 números"},
+      {"", "e.txt: faltan partidos: hay 0 líneas de 14"},
+  };
+  for (const auto& caso : casos) {
+    const Resultado<EntradasEstimacion> leidas = LeerEntradas(caso.contenido, "e.txt");
+    ASSERT_FALSE(leidas) << caso.mensaje;
+    EXPECT_EQ(leidas.error(), QString::fromUtf8(caso.mensaje));
+  }
+}
+
+}  // namespace
+}  // namespace velarion

@@ -1,0 +1,238 @@
+// The "Lo que falta" window: opened from the statistics area, it shows the
+// engine's ranked outcomes, follows the main window, writes the command-line
+// tool's text as its report, keeps its inputs and never keeps a thread.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProcess>
+#include <QTableView>
+#include <QThreadPool>
+#include <random>
+
+#include "Columna.h"
+#include "Pendientes.h"
+#include "Ventana.h"
+#include "frmLoQueFalta.h"
+
+namespace velarion::pruebas {
+namespace {
+
+// Percentages of the 14 matches and a revenue, as the window keeps them.
+const QByteArray kEntradas =
+    "# recaudación: 1500000.00\n"
+    "62 24 14\n45 30 25\n38 33 29\n71 19 10\n29 34 37\n55 28 17\n41 31 28\n"
+    "48 27 25\n33 35 32\n66 22 12\n24 31 45\n51 29 20\n44 32 24\n36 33 31\n";
+
+class EnLoQueFalta : public Ventana {
+ protected:
+  // `n` bets drawn at random, imported through the open-file command.
+  QString ConApuestas(int n) {
+    std::mt19937 azar(7);
+    QByteArray contenido;
+    for (int b = 0; b < n; ++b) {
+      for (int m = 0; m < kPartidos; ++m) contenido += "1X2"[azar() % 3];
+      contenido += "0123456789ABCDEF"[azar() % 16] == 'A' ? "M0" : "12";
+      contenido += "\r\n";
+    }
+    const QString ruta = Escribir("apuestas.txt", contenido);
+    if (!ventana_) Abrir();
+    ImportarDesdeDialogo(ruta);
+    return ruta;
+  }
+
+  frmLoQueFalta* AbrirLoQueFalta() {
+    Clic(E(QStringLiteral("cmdLoQueFalta")));
+    return V().findChild<frmLoQueFalta*>();
+  }
+
+  // Until the computation under way has ended.
+  static void Esperar(const frmLoQueFalta* w) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (w->Calculando() && reloj.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(w->Calculando());
+  }
+
+  static QString Celda(const frmLoQueFalta* w, int fila, int columna) {
+    const QAbstractItemModel* m = w->findChild<QTableView*>("tblDesenlaces")->model();
+    return m->data(m->index(fila, columna)).toString();
+  }
+  static QString Cabecera(const frmLoQueFalta* w, int columna) {
+    return w->findChild<QTableView*>("tblDesenlaces")->model()->headerData(columna, Qt::Horizontal).toString();
+  }
+  static int Filas(const frmLoQueFalta* w) { return w->findChild<QTableView*>("tblDesenlaces")->model()->rowCount(); }
+
+  // The table against the engine's own list for the main window's column.
+  void ComoElMotor(const frmLoQueFalta* w) {
+    const ColumnaGanadora columna = V().Columna();
+    const DesenlacesPendientes motor = EscrutarPendientes(V().Apuestas().tabla, columna, nullptr, 100);
+    std::vector<std::size_t> pendientes;
+    for (std::size_t e = 0; e <= kEntradaPleno; ++e) {
+      if (columna[e] == kSinResultado) pendientes.push_back(e);
+    }
+    ASSERT_EQ(Filas(w), static_cast<int>(motor.size()));
+    for (std::size_t p = 0; p < pendientes.size(); ++p) {
+      EXPECT_EQ(Cabecera(w, static_cast<int>(p)),
+                pendientes[p] == kEntradaPleno ? QString("P15") : QString::number(pendientes[p] + 1));
+    }
+    EXPECT_EQ(Cabecera(w, static_cast<int>(pendientes.size())), "De 15");
+    for (std::size_t r = 0; r < motor.size(); ++r) {
+      const DesenlacePendiente d = motor[r];
+      for (std::size_t p = 0; p < pendientes.size(); ++p) {
+        const std::size_t e = pendientes[p];
+        const QString signo = e == kEntradaPleno ? QString::fromStdString(HallarRESULTADOPOSICION(d.columna[e]))
+                                                 : QString(QLatin1Char(TextoSigno(d.columna[e])));
+        ASSERT_EQ(Celda(w, static_cast<int>(r), static_cast<int>(p)), signo) << "fila " << r;
+      }
+      for (std::size_t k = 0; k < 6; ++k) {
+        ASSERT_EQ(Celda(w, static_cast<int>(r), static_cast<int>(pendientes.size() + k)),
+                  QString::number(d.premiados[k]))
+            << "fila " << r;
+      }
+    }
+  }
+};
+
+TEST_F(EnLoQueFalta, SinApuestasNoSeAbre) {
+  Abrir();
+  EXPECT_EQ(E(QStringLiteral("cmdLoQueFalta"))->toolTip(), "Lo que falta: qué pueden dar los partidos sin resultado");
+  // Right of the text viewer's icon, 720 twips on.
+  EXPECT_EQ(E(QStringLiteral("cmdLoQueFalta"))->geometry(),
+            E(QStringLiteral("cmdVerenBlocdeNotas"))->geometry().translated(48, 0));
+  Clic(E(QStringLiteral("cmdLoQueFalta")));
+  ASSERT_EQ(plataforma_.mensajes.size(), 1);
+  EXPECT_EQ(plataforma_.mensajes[0].texto, "ERROR: HAY 0 APUESTAS CARGADAS");
+  EXPECT_EQ(plataforma_.mensajes[0].icono, IconoMensaje::Error);
+  EXPECT_EQ(V().findChild<frmLoQueFalta*>(), nullptr);
+}
+
+// The ranked counts of the engine, the pending matches marked; a click in
+// the main window works them out again, and with no match pending the table
+// holds the one complete result.
+TEST_F(EnLoQueFalta, SigueALaVentanaPrincipal) {
+  ConApuestas(500);
+  Ganadora("1X21X21X21----");
+  Pleno("2-1");
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), "VELARION - Lo que falta");
+  Esperar(w);
+  ComoElMotor(w);
+  EXPECT_EQ(w->findChild<QLabel*>("lblResultado(10)")->text(), "?");
+  EXPECT_EQ(ColorFondo(w->findChild<QWidget*>("lblResultado(10)")), QColor(255, 255, 128));
+  EXPECT_EQ(w->findChild<QLabel*>("lblResultado(1)")->text(), "X");
+  EXPECT_EQ(w->findChild<QLabel*>("lblResultado(14)")->text(), "2-1");
+  // Without percentages there is nothing to estimate: no euros, no summary.
+  EXPECT_EQ(w->findChild<QTableView*>("tblDesenlaces")->model()->columnCount(), 4 + 6);
+  EXPECT_TRUE(w->findChild<QLabel*>("lblEsperanza")->text().isEmpty());
+
+  Clic(E("lblResultado1", 11));
+  EXPECT_EQ(w->findChild<QLabel*>("lblResultado(11)")->text(), "1");
+  Esperar(w);
+  ComoElMotor(w);
+  EXPECT_EQ(Filas(w), 27);
+
+  Ganadora("----------1-11");
+  Esperar(w);
+  ASSERT_EQ(Filas(w), 1);
+  const ContadorAciertos& k = V().Contador();
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(Celda(w, 0, c), QString::number(k[static_cast<std::size_t>(15 - c)]));
+}
+
+// The report is velarion-escrutinio's text for the same file, column and
+// inputs, byte for byte, closed as every report is.
+TEST_F(EnLoQueFalta, ElInformeEsElDeLaLineaDeOrdenes) {
+  Escribir("Velarion_porcentajes.txt", kEntradas);
+  const QString apuestas = ConApuestas(800);
+  Ganadora("1X21X21X21X---");
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  Esperar(w);
+  EXPECT_EQ(Cabecera(w, 4 + 6), "Euros");
+  EXPECT_TRUE(w->findChild<QLabel*>("lblEsperanza")->text().startsWith("Esperanza : "));
+  EXPECT_TRUE(w->findChild<QLabel*>("lblProbabilidad")->text().startsWith("Probabilidad de premio : "));
+  Clic(w->findChild<QPushButton*>("cmdInforme"));
+  ASSERT_EQ(plataforma_.visores, QStringList{Ruta("Velarion_TEMP.txt")});
+
+  const QString porcentajes = Escribir("p.txt", kEntradas);
+  QProcess cli;
+  cli.start(VELARION_ESCRUTINIO, {apuestas, "--columna", TextoColumna(V().Columna()), "--pendientes", "--mostrar",
+                                  "100", "--porcentajes", porcentajes, "--recaudacion", "1500000"});
+  ASSERT_TRUE(cli.waitForFinished(60000));
+  ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+  const QByteArray esperado = cli.readAllStandardOutput() + "\r\n";
+  EXPECT_TRUE(esperado.contains("Esperanza : "));
+  EXPECT_EQ(Leer("Velarion_TEMP.txt").toStdString(), esperado.toStdString());
+}
+
+// With nothing pending the estimated prizes go to the calculator.
+TEST_F(EnLoQueFalta, PasaLosPremiosEstimadosALaCalculadora) {
+  Escribir("Velarion_porcentajes.txt", kEntradas);
+  ConApuestas(300);
+  Ganadora("1X21X21X21X21X");
+  Pleno("1-1");
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  Esperar(w);
+  auto* pasar = w->findChild<QPushButton*>("cmdPasarCalculadora");
+  ASSERT_TRUE(pasar->isEnabled());
+  Clic(pasar);
+  // The 14 bets' fund shared among the public's and ours: a prize above 0.
+  EXPECT_GT(V().PremiosEuros[1], 0);
+  EXPECT_EQ(V().DatosParaCalculadora().premiosEuros, V().PremiosEuros);
+
+  Clic(E("lblResultado1", 0));  // match 1 without result again
+  Esperar(w);
+  EXPECT_FALSE(pasar->isEnabled());
+}
+
+// A bad inputs file gives its reader's message and empty boxes, and stays
+// as it was; pasted percentages are kept whole at the close.
+TEST_F(EnLoQueFalta, FicheroDeEntradasMaloYPegar) {
+  Escribir("Velarion_porcentajes.txt", "# recaudación: 1000\n1 2\n");
+  ConApuestas(100);
+  Ganadora("1X21X21X21X2--");
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  ASSERT_EQ(plataforma_.mensajes.size(), 1);
+  EXPECT_EQ(plataforma_.mensajes[0].texto, "Velarion_porcentajes.txt, línea 2: se esperaban 3 números");
+  EXPECT_TRUE(w->findChild<QLineEdit*>("txtPorcentaje1(0)")->text().isEmpty());
+  EXPECT_TRUE(w->findChild<QLineEdit*>("txtRecaudacion")->text().isEmpty());
+  Esperar(w);
+  w->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Leer("Velarion_porcentajes.txt"), "# recaudación: 1000\n1 2\n");
+
+  w = AbrirLoQueFalta();
+  Esperar(w);
+  QApplication::clipboard()->setText("1 2\n");
+  Clic(w->findChild<QPushButton*>("cmdPegar"));
+  ASSERT_EQ(plataforma_.mensajes.size(), 3);
+  EXPECT_EQ(plataforma_.mensajes[2].texto, "El portapapeles, línea 1: se esperaban 3 números");
+  QApplication::clipboard()->setText(QString::fromUtf8(kEntradas.mid(kEntradas.indexOf('\n') + 1)));
+  Clic(w->findChild<QPushButton*>("cmdPegar"));
+  EXPECT_EQ(w->findChild<QLineEdit*>("txtPorcentaje1(0)")->text(), "62");
+  EXPECT_EQ(w->findChild<QLineEdit*>("txtPorcentaje2(13)")->text(), "31");
+  Esperar(w);
+  w->close();
+  QCoreApplication::processEvents();
+  const QByteArray guardado = Leer("Velarion_porcentajes.txt");
+  EXPECT_TRUE(guardado.contains("\r\n62 24 14\r\n45 30 25\r\n")) << guardado.toStdString();
+  EXPECT_TRUE(guardado.contains("# reparto: 7.5 16 7.5 7.5 7.5 9\r\n")) << guardado.toStdString();
+}
+
+// Closed in the middle of a long computation: the window goes at once, the
+// computation stops at its next report and its thread is free again.
+TEST_F(EnLoQueFalta, CerrarDuranteUnCalculoNoDejaHilos) {
+  ConApuestas(20000);
+  QPointer<frmLoQueFalta> w = AbrirLoQueFalta();  // every match and the pleno pending
+  ASSERT_TRUE(w->Calculando());
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(V().Hilos().waitForDone(60000));
+  EXPECT_EQ(V().Hilos().activeThreadCount(), 0);
+}
+
+}  // namespace
+}  // namespace velarion::pruebas

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "ColumnaGanadora.h"
+#include "Pendientes.h"
+
+namespace velarion {
+
+// The outcomes of the matches without result, one a row, best first: a
+// column for the sign of each pending match (headed by its number), the
+// pleno when it is pending, the bets of 15 to 10 hits and, when the prizes
+// are estimated, what they would win.
+class ModeloDesenlaces : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  // `columna` says which entries are pending; `filas` are complete columns.
+  void Poner(const ColumnaGanadora& columna, std::vector<DesenlacePendiente> filas, bool conEuros);
+  void Vaciar();
+
+  int rowCount(const QModelIndex& padre = {}) const override;
+  int columnCount(const QModelIndex& padre = {}) const override;
+  QVariant data(const QModelIndex& indice, int rol) const override;
+  QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override;
+
+ private:
+  std::vector<std::size_t> entradas_;  // the pending entries, in order; kEntradaPleno last
+  std::vector<DesenlacePendiente> filas_;
+  bool conEuros_ = false;
+};
+
+// Bars of the chance that the system holds at least one bet of each
+// category, 15 hits to 10, each with its percentage above it.
+class GraficoCategorias : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  void Poner(const std::optional<std::array<double, 6>>& probabilidades);
+  const std::optional<std::array<double, 6>>& Probabilidades() const { return probabilidades_; }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+
+ private:
+  std::optional<std::array<double, 6>> probabilidades_;
+};
+
+}  // namespace velarion
