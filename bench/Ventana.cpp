@@ -1,18 +1,25 @@
 // The main window at the largest load: the import command from the chosen
 // path to the end of the scrutiny, every repaint included, and a click on a
 // result label until the hit lines, the marks and their repaint are done.
+// The "Lo que falta" window: a click in the main window until its table is
+// filled, and the longest the event loop waits while it works.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QTimer>
 #include <memory>
 
 #include "Controles.h"
 #include "Diseno.h"
 #include "FicheroApuestasGrande.h"
 #include "Plataforma.h"
+#include "Ventana.h"
+#include "frmLoQueFalta.h"
 #include "frmOrdalino.h"
 
 namespace velarion::bench {
@@ -90,8 +97,76 @@ void Ventana_Clic(benchmark::State& state) {
   }
 }
 
+// The winning column the window starts with, as its file keeps it.
+void RecordarColumna(const char* linea) {
+  const Directorio directorio;
+  QFile fichero(QDir(directorio.Ruta()).filePath(QStringLiteral("Velarion_CG.txt")));
+  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(linea) < 0) std::abort();  // nothing to measure
+}
+
+frmLoQueFalta* AbrirLoQueFalta(VentanaDeMedida& medida) {
+  emit medida.Control(QStringLiteral("cmdLoQueFalta"))->Click();
+  auto* w = medida.ventana.findChild<frmLoQueFalta*>();
+  while (w->Calculando()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return w;
+}
+
+void Ventana_LoQueFalta_10(benchmark::State& state) {
+  RecordarColumna("1111000000000012\r\n");
+  VentanaDeMedida medida;
+  emit medida.Control(QStringLiteral("cmdAbrirFichero"))->Click();
+  frmLoQueFalta* w = AbrirLoQueFalta(medida);
+  // Match 1 changed back and forth: 10 matches pending all along.
+  Etiqueta* const signos[] = {medida.Control(QStringLiteral("lblResultadoX(0)")),
+                              medida.Control(QStringLiteral("lblResultado1(0)"))};
+  int vez = 0;
+  for (auto _ : state) {
+    emit signos[vez++ % 2]->Click();
+    while (w->Calculando()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();  // the table's repaint
+  }
+  w->close();
+}
+
+double huecoMaximo = -1;
+
+// Every match and the pleno pending: the click, the computation on its
+// thread, the table filled; a timer that fires whenever the event loop is
+// free notes the longest wait between two of its turns.
+void Ventana_LoQueFalta_14_Pleno(benchmark::State& state) {
+  RecordarColumna("10000000000000--\r\n");
+  VentanaDeMedida medida;
+  emit medida.Control(QStringLiteral("cmdAbrirFichero"))->Click();
+  frmLoQueFalta* w = AbrirLoQueFalta(medida);
+  Etiqueta* const primero = medida.Control(QStringLiteral("lblResultado1(0)"));
+  QElapsedTimer reloj;
+  qint64 ultimo = 0;
+  qint64 hueco = 0;
+  QTimer turno;
+  QObject::connect(&turno, &QTimer::timeout, [&] {
+    const qint64 ahora = reloj.nsecsElapsed();
+    hueco = std::max(hueco, ahora - ultimo);
+    ultimo = ahora;
+  });
+  turno.start(0);
+  for (auto _ : state) {
+    reloj.start();
+    ultimo = 0;
+    emit primero->Click();  // match 1 set and cleared by turns: 13 or 14 pending
+    while (w->Calculando()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    hueco = std::max(hueco, reloj.nsecsElapsed() - ultimo);
+  }
+  huecoMaximo = static_cast<double>(hueco) / 1e6;
+  w->close();
+}
+
 }  // namespace
 
+double HuecoMaximoLoQueFalta() { return huecoMaximo; }
+
+BENCHMARK(Ventana_LoQueFalta_10)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
+BENCHMARK(Ventana_LoQueFalta_14_Pleno)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
 BENCHMARK(Ventana_Importar)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 BENCHMARK(Ventana_Clic)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 

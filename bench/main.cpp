@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "FicheroApuestasGrande.h"
+#include "Ventana.h"
 
 namespace velarion::bench {
 
@@ -131,6 +132,16 @@ int main(int argc, char** argv) {
     const double mb = MemoriaMaxima(FicheroApuestasGrande(), "esperanza");
     std::printf("Memoria máxima de importar y Esperanza_14: %.1f MB (objetivo <= 1024 MB: %s)\n", mb,
                 mb > 0 && mb <= 1024 ? "cumple" : "NO CUMPLE");
+  }
+  if (m.count("Ventana_LoQueFalta_10") && m.count("Pendientes_10")) {
+    const double limite = 1.5 * m.at("Pendientes_10") + 16;
+    std::printf("Ventana_LoQueFalta_10 = %.1f ms; objetivo <= 1.5 x Pendientes_10 + 16 = %.1f ms: %s\n",
+                m.at("Ventana_LoQueFalta_10"), limite,
+                m.at("Ventana_LoQueFalta_10") <= limite ? "cumple" : "NO CUMPLE");
+  }
+  if (const double hueco = HuecoMaximoLoQueFalta(); hueco >= 0) {
+    std::printf("Ventana_LoQueFalta_14_Pleno: espera máxima del bucle de eventos = %.1f ms; objetivo <= 16 ms: %s\n",
+                hueco, hueco <= 16 ? "cumple" : "NO CUMPLE");
   }
   if (m.count("Escrutinio_Proceso") && m.count("Importar_Motor") && m.count("Recuento_Motor")) {
     const double limite = 1.3 * (m.at("Importar_Motor") + m.at("Recuento_Motor")) + 10;

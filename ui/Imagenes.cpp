@@ -38,7 +38,7 @@ void PrepararHilosDeQt() {
   mallopt(M_ARENA_MAX, 1);
 #endif
   QThreadPool* hilos = QThreadPool::globalInstance();
-  hilos->setExpiryTimeout(-1);  // idle threads stay
+  hilos->setExpiryTimeout(-1);      // idle threads stay
   hilos->setStackSize(512 * 1024);  // painting needs little
   // As many tasks as threads, each held until all have started: every
   // thread is made now.

@@ -229,8 +229,7 @@ void frmCalculadoraPremios::cmdVerInformePremios_Click() {
   datos.filas = Filas(txtCalculadoraPremios, txtCalculadoraEuros);
   datos.total = txtPremiosTOTAL->text();
   datos.porcentaje = txtPorcentajeTOTAL->text();
-  GenerarFicheroBlocNotas(plataforma_, this, TextoInformePremios(datos, SeparadoresDelUsuario()),
-                          datos_.rutaInforme);
+  GenerarFicheroBlocNotas(plataforma_, this, TextoInformePremios(datos, SeparadoresDelUsuario()), datos_.rutaInforme);
 }
 
 void frmCalculadoraPremios::paintEvent(QPaintEvent* /*evento*/) {

@@ -24,8 +24,8 @@ struct DatosCalculadora {
   ContadorAciertos contador{};
   std::int32_t totalApuestas = 0;
   ColumnaGanadora columna = ColumnaSinResultado();
-  QString fichero;      // the bets file's name, as shown
-  QString rutaInforme;  // where the prize report is written
+  QString fichero;                       // the bets file's name, as shown
+  QString rutaInforme;                   // where the prize report is written
   std::array<double, 6> premiosEuros{};  // per bet, 15 hits first
 };
 

@@ -373,8 +373,13 @@ void frmLoQueFalta::CrearControles() {
   tblDesenlaces->setFont(FuenteQt(kArial825N));
   tblDesenlaces->setSelectionBehavior(QAbstractItemView::SelectRows);
   tblDesenlaces->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tblDesenlaces->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Widths set once the columns are known: measuring every cell at each
+  // computation would cost more than a frame.
+  tblDesenlaces->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   tblDesenlaces->horizontalHeader()->setMinimumSectionSize(20);
+  connect(modelo_, &QAbstractItemModel::modelReset, this, [this] {
+    for (int c = 0; c < modelo_->columnCount(); ++c) tblDesenlaces->setColumnWidth(c, modelo_->AnchoColumna(c));
+  });
   tblDesenlaces->verticalHeader()->setDefaultSectionSize(Px(240));
   tblDesenlaces->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
@@ -464,7 +469,9 @@ void frmLoQueFalta::Calcular() {
   vigilante_.setFuture(QtConcurrent::run(&hilos_, [c = std::move(calculo)](QPromise<ColumnaEscrutada>& promesa) {
     promesa.setProgressRange(0, kPasosProgreso);
     try {
-      AciertosApuesta aciertos;
+      // The pool's one thread keeps its buffer of every bet's hits from one
+      // computation to the next.
+      thread_local AciertosApuesta aciertos;
       std::optional<ColumnaEscrutada> hecha = EscrutarColumna(
           c.opciones, c.fichero, c.tabla, aciertos, TextoColumna(c.columna), c.columna, [&promesa](double hecho) {
             promesa.setProgressValue(static_cast<int>(hecho * kPasosProgreso));

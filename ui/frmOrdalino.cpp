@@ -453,9 +453,10 @@ void frmOrdalino::PonerResultado(int fila, std::uint8_t signo) {
 void frmOrdalino::lblResultado_Click(int fila, Signo signo) {
   // A second click on the selected sign clears the match's result.
   PonerResultado(fila, ColumnaGanadora_[static_cast<std::size_t>(fila)] == signo ? kSinResultado : signo);
+  // First, so that what is left is worked out on its thread while this one counts.
+  emit Cambio();
   if (AutoComprobacion()) RellenarCombosAciertos();
   ActualizarMarcasColor();
-  emit Cambio();
 }
 
 void frmOrdalino::lblJornadaPLENOGOLES_Click() {
@@ -474,9 +475,9 @@ void frmOrdalino::cboJornadaPLENOGOLES_Click() {
   conteoAlDia_ = false;
   cboJornadaPLENOGOLES->hide();
   HabilitarControles();
+  emit Cambio();
   if (AutoComprobacion()) RellenarCombosAciertos();
   ActualizarMarcasColor();
-  emit Cambio();
 }
 
 void frmOrdalino::ActualizarMarcasColor() {
