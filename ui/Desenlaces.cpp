@@ -76,8 +76,8 @@ QVariant ModeloDesenlaces::headerData(int seccion, Qt::Orientation orientacion, 
 
 int ModeloDesenlaces::AnchoColumna(int columna) const {
   const auto c = static_cast<std::size_t>(columna);
-  if (c < entradas_.size()) return entradas_[c] == kEntradaPleno ? 36 : 24;
-  return c - entradas_.size() < kCategorias ? 56 : 96;
+  if (c < entradas_.size()) return entradas_[c] == kEntradaPleno ? 34 : 20;
+  return c - entradas_.size() < kCategorias ? 44 : 80;
 }
 
 void GraficoCategorias::Poner(const std::optional<std::array<double, 6>>& probabilidades) {

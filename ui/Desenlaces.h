@@ -29,7 +29,7 @@ class ModeloDesenlaces : public QAbstractTableModel {
   int columnCount(const QModelIndex& padre = {}) const override;
   QVariant data(const QModelIndex& indice, int rol) const override;
   QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override;
-  // Pixels for a column: a sign, the pleno, a count of up to 7 digits, euros.
+  // Pixels for a column: a sign, the pleno, a count of up to 6 digits, euros.
   int AnchoColumna(int columna) const;
 
  private:
