@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <cstdio>
+#include <cstring>
 
 #include "CierrePorSenal.h"
 #include "DirectorioPrograma.h"
@@ -11,6 +13,13 @@
 #include "frmOrdalino.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before any window system is asked for: it works without a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("velarion %s\n", VELARION_VERSION);
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+  }
   velarion::CierrePorSenal senales;
   QApplication aplicacion(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velarion"));

@@ -51,10 +51,11 @@ struct Opciones {
   QCommandLineOption json{QStringLiteral("json"), QStringLiteral("un documento JSON en lugar de texto")};
   QCommandLineOption ayuda{QStringList{QStringLiteral("h"), QStringLiteral("ayuda"), QStringLiteral("help")},
                            QStringLiteral("esta ayuda")};
+  QCommandLineOption version{QStringLiteral("version"), QStringLiteral("la versión del programa")};
 
   QList<QCommandLineOption> Todas() const {
-    return {columna,     columnas, premio, pendientes,     mostrar, porcentajes,
-            recaudacion, reparto,  bote,   probabilidades, json,    ayuda};
+    return {columna, columnas, premio,         pendientes, mostrar, porcentajes, recaudacion,
+            reparto, bote,     probabilidades, json,       ayuda,   version};
   }
 };
 
@@ -138,6 +139,10 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
   Peticion p;
   if (lector.isSet(opciones.ayuda)) {
     p.ayuda = true;
+    return p;
+  }
+  if (lector.isSet(opciones.version)) {
+    p.version = true;
     return p;
   }
   p.ficheros = lector.positionalArguments();

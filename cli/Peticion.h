@@ -18,6 +18,7 @@ inline const QString kNombrePrograma = QStringLiteral("velarion-escrutinio");
 // What the user asked velarion-escrutinio for.
 struct Peticion {
   bool ayuda = false;
+  bool version = false;
   QStringList ficheros;                             // bets files, as the system's bytes (see Rutas.h)
   QList<QPair<QString, ColumnaGanadora>> columnas;  // as written, and read
   OpcionesColumna escrutinio;                       // amounts, estimate, outcomes

@@ -76,6 +76,10 @@ int Escrutar(const QStringList& argumentos, Salida& salida, Salida& errores) {
     return Terminar(2, salida, errores);
   }
   const Peticion& p = *peticion;
+  if (p.version) {
+    salida << kNombrePrograma << " " << VELARION_VERSION << "\n";
+    return Terminar(0, salida, errores);
+  }
   if (p.ayuda) {
     salida << TextoAyuda();
     return Terminar(0, salida, errores);

@@ -1,6 +1,7 @@
 #include "Desenlaces.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "Controles.h"
 #include "Formato.h"
@@ -92,6 +93,10 @@ void GraficoCategorias::paintEvent(QPaintEvent* /*evento*/) {
   pintor.drawRect(rect().adjusted(0, 0, -1, -1));
   const QFontMetrics medidas(font());
   const int linea = medidas.height();
+  // The percentages in a lighter hand, narrow enough for "100,0 %" over every bar.
+  QFont cifras = font();
+  cifras.setBold(false);
+  cifras.setPointSizeF(font().pointSizeF() - 1);
   const int ancho = width() / kCategorias;
   const int base = height() - linea - 2;      // the categories' names below it
   const int alturaMaxima = base - linea - 4;  // a percentage above the tallest bar
@@ -105,8 +110,11 @@ void GraficoCategorias::paintEvent(QPaintEvent* /*evento*/) {
     const QRect barra(r * ancho + ancho / 4, base - alto, ancho / 2, alto);
     pintor.fillRect(barra, ColorQt(0x0080C0FF));
     pintor.drawRect(barra.adjusted(0, 0, -1, -1));
-    const QString texto = QString::fromStdString(FormatoDosDecimales(p * 100, SeparadoresDelUsuario())) + " %";
+    const QString texto =
+        QString::fromStdString(FormatoFijo(std::llround(p * 1000), 1, false, SeparadoresDelUsuario())) + " %";
+    pintor.setFont(cifras);
     pintor.drawText(QRect(r * ancho, base - alto - linea - 1, ancho, linea), Qt::AlignCenter, texto);
+    pintor.setFont(font());
   }
 }
 

@@ -461,6 +461,13 @@ TEST_F(Cli, AyudaEnEspanol) {
     EXPECT_TRUE(salida_.startsWith("Uso: velarion-escrutinio APUESTAS...")) << opcion;
     EXPECT_TRUE(salida_.contains("Estado de salida"));
   }
+  EXPECT_TRUE(salida_.contains("--version"));
+}
+
+TEST_F(Cli, Version) {
+  EXPECT_EQ(Correr({"--version"}), 0);
+  EXPECT_EQ(salida_, QStringLiteral("velarion-escrutinio %1\n").arg(VELARION_VERSION));
+  EXPECT_TRUE(errores_.isEmpty());
 }
 
 }  // namespace
