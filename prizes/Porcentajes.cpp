@@ -73,7 +73,7 @@ Resultado<FilasPorcentajes> LeerFilasPorcentajes(const QByteArray& contenido, co
   std::array<std::array<double, 4>, 2> pleno{};
   int datos = 0;  // lines of numbers taken
   for (qsizetype n = 0; n < lineas.size(); ++n) {
-    const QString linea = lineas[n];
+    const QString& linea = lineas[n];
     const auto primero = std::find_if_not(linea.cbegin(), linea.cend(), EsBlanco);
     if (primero == linea.cend() || *primero == u'#') continue;
     const auto Error = [&](const QString& que) {

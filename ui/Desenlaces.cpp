@@ -106,7 +106,7 @@ void GraficoCategorias::paintEvent(QPaintEvent* /*evento*/) {
     pintor.drawText(celda, Qt::AlignCenter, QString::number(15 - r));
     if (!probabilidades_) continue;
     const double p = std::clamp((*probabilidades_)[static_cast<std::size_t>(r)], 0.0, 1.0);
-    const int alto = static_cast<int>(p * alturaMaxima + 0.5);
+    const int alto = static_cast<int>(std::lround(p * alturaMaxima));
     const QRect barra(r * ancho + ancho / 4, base - alto, ancho / 2, alto);
     pintor.fillRect(barra, ColorQt(0x0080C0FF));
     pintor.drawRect(barra.adjusted(0, 0, -1, -1));

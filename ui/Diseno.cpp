@@ -94,4 +94,13 @@ QWidget* Crear(const Control& c, QWidget* contenedor) {
   return control;
 }
 
+Area* NuevaArea(QWidget* ventana, const DisenoArea& d) {
+  auto* area = new Area(ventana, true);
+  area->setObjectName(QString::fromLatin1(d.nombre));
+  area->setGeometry(Px(d.x), Px(d.y), Px(d.ancho), Px(d.alto));
+  PonerFondo(area, ColorQt(d.fondo));
+  if (d.textura) area->PonerImagen(ImagenParaPintar(QStringLiteral("textura.png"), area->contentsRect().size()));
+  return area;
+}
+
 }  // namespace velarion

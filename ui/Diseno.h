@@ -49,4 +49,26 @@ QString Miembro(const char* nombre, int indice);
 // Builds one control inside `contenedor`: an Area places it inside its border.
 QWidget* Crear(const Control& control, QWidget* contenedor);
 
+// The grey of the areas under their texture.
+inline constexpr Color kGrisArea = 0x00808080;
+
+// An area of a window, with a three-dimensional border: its back colour,
+// and the texture picture over it when `textura`.
+struct DisenoArea {
+  const char* nombre;
+  int x, y, ancho, alto;
+  Color fondo = kGrisArea;
+  bool textura = true;
+};
+
+Area* NuevaArea(QWidget* ventana, const DisenoArea& diseno);
+
+// A control of a window's design by its name: the design makes them all.
+template <typename T>
+T* Hijo(const QWidget* ventana, const QString& nombre) {
+  T* control = ventana->findChild<T*>(nombre);
+  Q_ASSERT_X(control != nullptr, "Hijo", qPrintable(nombre));
+  return control;
+}
+
 }  // namespace velarion

@@ -35,7 +35,6 @@ namespace velarion {
 
 namespace {
 
-constexpr Color kGrisArea = 0x00808080;
 constexpr Color kPendiente = 0x0080FFFF;  // light yellow
 constexpr std::int16_t kModoImportes = 4;
 constexpr int kMostrar = 100;
@@ -217,13 +216,6 @@ std::vector<Control> DisenoResumen() {
   };
 }
 
-template <typename T>
-T* Hijo(const QWidget* ventana, const QString& nombre) {
-  T* control = ventana->findChild<T*>(nombre);
-  Q_ASSERT_X(control != nullptr, "frmLoQueFalta", qPrintable(nombre));
-  return control;
-}
-
 // A number of a box as the user writes it; nothing in it is 0.
 double Valor(const QLineEdit* caja) {
   if (caja->text().trimmed().isEmpty()) return 0;
@@ -303,18 +295,10 @@ frmLoQueFalta::~frmLoQueFalta() {
 }
 
 void frmLoQueFalta::CrearControles() {
-  const auto NuevaArea = [this](const char* nombre, int x, int y, int ancho, int alto) {
-    auto* area = new Area(this, true);
-    area->setObjectName(QString::fromLatin1(nombre));
-    area->setGeometry(Px(x), Px(y), Px(ancho), Px(alto));
-    PonerFondo(area, ColorQt(kGrisArea));
-    area->PonerImagen(ImagenParaPintar(QStringLiteral("textura.png"), area->contentsRect().size()));
-    return area;
-  };
-  picColumna = NuevaArea("picColumna", 120, 120, 4800, 5280);
-  picEstimacion = NuevaArea("picEstimacion", 120, 5520, 4800, 2760);
-  picDesenlaces = NuevaArea("picDesenlaces", 5040, 120, 9240, 5280);
-  picResumen = NuevaArea("picResumen", 5040, 5520, 9240, 2760);
+  picColumna = NuevaArea(this, {"picColumna", 120, 120, 4800, 5280});
+  picEstimacion = NuevaArea(this, {"picEstimacion", 120, 5520, 4800, 2760});
+  picDesenlaces = NuevaArea(this, {"picDesenlaces", 5040, 120, 9240, 5280});
+  picResumen = NuevaArea(this, {"picResumen", 5040, 5520, 9240, 2760});
   for (const Control& c : DisenoColumna()) Crear(c, picColumna);
   for (const Control& c : DisenoEstimacion()) Crear(c, picEstimacion);
   Crear(Etiqueta_(QStringLiteral("lblDesenlaces"), 120, 60, 6000,

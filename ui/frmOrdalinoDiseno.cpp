@@ -20,7 +20,6 @@ constexpr Fuente kArial12N{"Arial", 12, true};
 constexpr Fuente kArial1575{"Arial", 15.75, false};
 constexpr Fuente kMsSerif675N{"MS Serif", 6.75, true};
 
-constexpr Color kGrisArea = 0x00808080;
 constexpr Color kAzulOscuro = 0x00400000;
 constexpr Color kMarino = 0x00800000;
 
@@ -407,20 +406,6 @@ std::vector<Control> DisenoVentana() {
   };
 }
 
-struct DisenoArea {
-  const char* nombre;
-  int x, y, ancho, alto;
-  Color fondo;
-  bool textura;
-};
-
-template <typename T>
-T* Hijo(const QWidget* ventana, const QString& nombre) {
-  T* control = ventana->findChild<T*>(nombre);
-  Q_ASSERT_X(control != nullptr, "frmOrdalino", qPrintable(nombre));
-  return control;
-}
-
 template <typename T, std::size_t N>
 void Hijos(const QWidget* ventana, const char* nombre, std::array<T*, N>& miembros) {
   for (std::size_t i = 0; i < N; ++i) miembros[i] = Hijo<T>(ventana, Miembro(nombre, static_cast<int>(i)));
@@ -429,18 +414,10 @@ void Hijos(const QWidget* ventana, const char* nombre, std::array<T*, N>& miembr
 }  // namespace
 
 void frmOrdalino::CrearControles() {
-  const auto NuevaArea = [this](const DisenoArea& d) {
-    auto* area = new Area(this, true);
-    area->setObjectName(QString::fromLatin1(d.nombre));
-    area->setGeometry(Px(d.x), Px(d.y), Px(d.ancho), Px(d.alto));
-    PonerFondo(area, ColorQt(d.fondo));
-    if (d.textura) area->PonerImagen(ImagenParaPintar(QStringLiteral("textura.png"), area->contentsRect().size()));
-    return area;
-  };
-  picLinks = NuevaArea({"picLinks", 120, 60, 7740, 495, kAzulOscuro, false});
-  picNombreFichero = NuevaArea({"picNombreFichero", 120, 600, 4965, 1575, kGrisArea, true});
-  picCombinacion = NuevaArea({"picCombinacion", 120, 2280, 4965, 4455, kGrisArea, true});
-  picEstadisticas = NuevaArea({"picEstadisticas", 5160, 600, 2700, 6135, kGrisArea, true});
+  picLinks = NuevaArea(this, {"picLinks", 120, 60, 7740, 495, kAzulOscuro, false});
+  picNombreFichero = NuevaArea(this, {"picNombreFichero", 120, 600, 4965, 1575, kGrisArea, true});
+  picCombinacion = NuevaArea(this, {"picCombinacion", 120, 2280, 4965, 4455, kGrisArea, true});
+  picEstadisticas = NuevaArea(this, {"picEstadisticas", 5160, 600, 2700, 6135, kGrisArea, true});
 
   for (const Control& c : DisenoLinks()) Crear(c, picLinks);
   for (const Control& c : DisenoNombreFichero()) Crear(c, picNombreFichero);

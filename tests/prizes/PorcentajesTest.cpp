@@ -84,7 +84,7 @@ TEST(Porcentajes, CadaErrorNombraLaLineaYNoSeTomaNada) {
       {"PlenoDeTres", Partidos() + "40 30 30\n25 25 25 25\n", "porcentajes.txt, línea 15: se esperaban 4 números"},
       {"SobraUnaLinea", Partidos() + "1 1 1 1\n1 1 1 1\n1 1 1 1\n",
        "porcentajes.txt, línea 17: sobra esta línea: solo caben 14 partidos y las 2 líneas del pleno"},
-      {"FaltanPartidos", Partidos().left(13 * 9), "porcentajes.txt: faltan partidos: hay 13 líneas de 14"},
+      {"FaltanPartidos", Partidos().left(qsizetype{13} * 9), "porcentajes.txt: faltan partidos: hay 13 líneas de 14"},
       {"Vacio", "", "porcentajes.txt: faltan partidos: hay 0 líneas de 14"},
       {"UnaLineaDePleno", Partidos() + "1 1 1 1\n",
        "porcentajes.txt: falta la segunda línea del pleno, la del equipo visitante"},

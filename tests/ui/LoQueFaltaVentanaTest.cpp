@@ -36,7 +36,7 @@ class EnLoQueFalta : public Ventana {
       contenido += "0123456789ABCDEF"[azar() % 16] == 'A' ? "M0" : "12";
       contenido += "\r\n";
     }
-    const QString ruta = Escribir("apuestas.txt", contenido);
+    QString ruta = Escribir("apuestas.txt", contenido);
     if (!ventana_) Abrir();
     ImportarDesdeDialogo(ruta);
     return ruta;
