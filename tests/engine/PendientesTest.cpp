@@ -151,7 +151,7 @@ TEST(Pendientes, AvisaDelProgresoYSeDetiene) {
   for (const int pendientes : {8, 14}) {
     SCOPED_TRACE(testing::Message() << pendientes << " pendientes");
     ColumnaGanadora columna = ColumnaSinResultado();
-    for (int m = 0; m < kPartidos - pendientes; ++m) columna[3 * static_cast<std::size_t>(m)] = 0;
+    for (int m = 0; m < kPartidos - pendientes; ++m) columna[static_cast<std::size_t>(m)] = 0;
     columna[kEntradaPleno] = kSinResultado;
     std::vector<double> avisos;
     const auto anotar = [&avisos](double hecho) {
