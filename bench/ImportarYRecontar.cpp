@@ -24,7 +24,8 @@ void Importar_Motor(benchmark::State& state) {
   const auto& ruta = FicheroApuestasGrande();
   for (auto _ : state) {
     ApuestasCargadas cargadas;
-    if (!ImportarApuestas(ruta, cargadas, [](std::int32_t) { return true; })) state.SkipWithError("importación fallida");
+    if (!ImportarApuestas(ruta, cargadas, [](std::int32_t) { return true; }))
+      state.SkipWithError("importación fallida");
     benchmark::DoNotOptimize(cargadas.tabla.Empaquetadas().data());
   }
 }
@@ -44,11 +45,21 @@ void Importar_Lectura(benchmark::State& state) {
   const auto buffer = std::make_unique<char[]>(kBloqueLectura);
   for (auto _ : state) {
     const Lectura<FicheroLectura> fichero = FicheroLectura::Abrir(ruta);
-    if (!fichero) state.SkipWithError(fichero.error().c_str());
+    if (!fichero) {
+      state.SkipWithError(fichero.error().c_str());
+      break;
+    }
     std::uint64_t leidos = 0;
-    for (Lectura<std::size_t> n = 0; n && *n > 0; n = fichero->Leer(leidos, buffer.get(), kBloqueLectura)) {
+    for (;;) {
+      const Lectura<std::size_t> n = fichero->Leer(leidos, buffer.get(), kBloqueLectura);
+      if (!n || *n == 0) break;
       leidos += *n;
       benchmark::ClobberMemory();
+    }
+    // The whole file, or the floor of the import is no floor.
+    if (leidos != fichero->Longitud()) {
+      state.SkipWithError("short read");
+      break;
     }
   }
 }

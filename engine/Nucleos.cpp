@@ -192,6 +192,21 @@ VELARION_EN_LINEA void ContarApuestasCuerpo(const Planteamiento& p, int bajo, st
 
 // ---- What-if: estimated prizes ----
 
+VELARION_EN_LINEA void SumarColasCuerpo(const double* alto, const double* bajo, std::size_t paso, std::size_t internos,
+                                        std::size_t w, const std::array<double*, 5>& colas) {
+  for (std::size_t k = 0; k < 5; ++k) {
+    const std::size_t h = kMinimoPremiado + k;
+    double* __restrict cola = colas[k];
+    std::fill_n(cola, w, 0.0);
+    for (std::size_t a = h > internos ? h - internos : 0; a <= h; ++a) {
+      const double peso = alto[a];
+      if (peso == 0) continue;
+      const double* __restrict l = bajo + (h - a) * paso;
+      for (std::size_t x = 0; x < w; ++x) cola[x] += peso * l[x];
+    }
+  }
+}
+
 VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*, 5>& cuentas,
                                            const std::array<const double*, 5>& chances,
                                            const std::array<double, 5>& fondos, double otras, std::size_t w,
@@ -244,6 +259,10 @@ VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*
                                    std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {               \
     ContarApuestasCuerpo(p, bajo, a, niveles, quince, hechos);                                                         \
   }                                                                                                                    \
+  Vector void SumarColas##Sufijo(const double* alto, const double* bajo, std::size_t paso, std::size_t internos,       \
+                                 std::size_t w, const std::array<double*, 5>& colas) {                                 \
+    SumarColasCuerpo(alto, bajo, paso, internos, w, colas);                                                            \
+  }                                                                                                                    \
   Vector void ValorarTesela##Sufijo(const std::array<const std::uint32_t*, 5>& c,                                      \
                                     const std::array<const double*, 5>& p, const std::array<double, 5>& f,             \
                                     double otras, std::size_t w, double* euros) {                                      \
@@ -252,18 +271,14 @@ VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*
 // NOLINTEND(bugprone-macro-parentheses)
 
 VELARION_CONSTRUCCION(Base, , )
-constexpr Nucleos kBase{"x86-64",          &AciertosTramoBase,  &ExtenderBase,     &CalcularClavesBase,
-                        &ContarClavesBase, &ContarApuestasBase, &ValorarTeselaBase};
+constexpr Nucleos kBase{"x86-64",          &AciertosTramoBase,  &ExtenderBase,   &CalcularClavesBase,
+                        &ContarClavesBase, &ContarApuestasBase, &SumarColasBase, &ValorarTeselaBase};
 
 #if VELARION_NUCLEOS_AVX2
 VELARION_CONSTRUCCION(Avx2, VELARION_AVX2, VELARION_AVX2_BITS)
-constexpr Nucleos kAvx2{"avx2",
-                        &AciertosTramoAvx2,
-                        &ExtenderAvx2,
-                        &CalcularClavesAvx2,
-                        &ContarClavesAvx2,
-                        &ContarApuestasAvx2,
-                        &ValorarTeselaAvx2};
+constexpr Nucleos kAvx2{
+    "avx2",          &AciertosTramoAvx2, &ExtenderAvx2, &CalcularClavesAvx2, &ContarClavesAvx2, &ContarApuestasAvx2,
+    &SumarColasAvx2, &ValorarTeselaAvx2};
 #endif
 
 }  // namespace

@@ -48,6 +48,14 @@ struct Nucleos {
   // the bets of each category (none where the category cannot be reached),
   // `chances` the chance of a public bet hitting it, `fondos` its fund, and
   // `otras` the public's other bets.
+  // The chance of a public bet having exactly 10 to 14 hits (`colas`, 10
+  // first, each w long) in `w` neighbouring outcomes: the distribution of
+  // the hits of the matches outside the places (`alto`, by hits) against
+  // that of the places' own `internos` matches (`bajo`, a level of hits
+  // every `paso` entries, from the tile's first place).
+  void (*SumarColas)(const double* alto, const double* bajo, std::size_t paso, std::size_t internos, std::size_t w,
+                     const std::array<double*, 5>& colas);
+
   void (*ValorarTesela)(const std::array<const std::uint32_t*, 5>& cuentas, const std::array<const double*, 5>& chances,
                         const std::array<double, 5>& fondos, double otras, std::size_t w, double* euros);
 };

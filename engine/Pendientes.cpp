@@ -308,19 +308,8 @@ class Estimador {
     w_ = w;
     t_ = t;
     lugar0_ = lugar0;
-    const std::size_t internos = static_cast<std::size_t>(p_.internos);
-    const std::size_t tramo = p_.tramo;
-    for (std::size_t k = 0; k < 5; ++k) {
-      double* cola = cola_[k].data();
-      std::fill_n(cola, w, 0.0);
-      const std::size_t h = kMinimoPremiado + k;
-      for (std::size_t a = h > internos ? h - internos : 0; a <= h; ++a) {
-        const double peso = alto_[t].p[a];
-        if (peso == 0) continue;
-        const double* l = bajo_.data() + (h - a) * tramo + lugar0;
-        for (std::size_t x = 0; x < w; ++x) cola[x] += peso * l[x];
-      }
-    }
+    nucleos.SumarColas(alto_[t].p.data(), bajo_.data() + lugar0, p_.tramo, static_cast<std::size_t>(p_.internos), w,
+                       {cola_[0].data(), cola_[1].data(), cola_[2].data(), cola_[3].data(), cola_[4].data()});
     nucleos.ValorarTesela(cuentas,
                           {cola_[4].data(), cola_[3].data(), cola_[2].data(), cola_[1].data(), cola_[0].data()},
                           {fondo_[1], fondo_[2], fondo_[3], fondo_[4], fondo_[5]}, otras_, w, base_.data());
