@@ -21,6 +21,8 @@ struct EntradasEstimacion {
   FilasPorcentajes porcentajes;
   double recaudacion = 0;
   std::array<double, 6> reparto = kRepartoPorDefecto;
+
+  bool operator==(const EntradasEstimacion&) const = default;
 };
 
 // A percentages file, with the revenue and the shares in comment lines

@@ -25,6 +25,8 @@ Resultado<PorcentajesJornada> LeerPorcentajes(const QByteArray& contenido, const
 struct FilasPorcentajes {
   std::array<std::array<double, 3>, kPartidos> signos{};
   std::optional<std::array<std::array<double, 4>, 2>> pleno;
+
+  bool operator==(const FilasPorcentajes&) const = default;
 };
 
 // Whether a line of zeros, a row nobody filled in, is taken.

@@ -229,8 +229,13 @@ void MostrarValor(QLineEdit* caja, double valor) {
 
 // A row of zeros is a row left empty.
 template <std::size_t N>
+bool Vacia(const std::array<double, N>& valores) {
+  return std::all_of(valores.begin(), valores.end(), [](double v) { return v == 0; });
+}
+
+template <std::size_t N>
 void MostrarFila(const std::array<QLineEdit*, N>& cajas, const std::array<double, N>& valores) {
-  const bool vacia = std::all_of(valores.begin(), valores.end(), [](double v) { return v == 0; });
+  const bool vacia = Vacia(valores);
   for (std::size_t k = 0; k < N; ++k) {
     if (vacia) {
       cajas[k]->clear();
@@ -525,10 +530,7 @@ EntradasEstimacion frmLoQueFalta::Entradas() const {
   EntradasEstimacion e;
   for (std::size_t m = 0; m < kPartidos; ++m) e.porcentajes.signos[m] = Fila(txtPorcentaje[m]);
   e.porcentajes.pleno = {{Fila(txtPleno[0]), Fila(txtPleno[1])}};
-  const auto vacia = [](const auto& fila) {
-    return std::all_of(fila.begin(), fila.end(), [](double v) { return v == 0; });
-  };
-  if (vacia((*e.porcentajes.pleno)[0]) && vacia((*e.porcentajes.pleno)[1])) e.porcentajes.pleno.reset();
+  if (Vacia((*e.porcentajes.pleno)[0]) && Vacia((*e.porcentajes.pleno)[1])) e.porcentajes.pleno.reset();
   e.recaudacion = Valor(txtRecaudacion);
   e.reparto = Fila(txtReparto);
   return e;
@@ -548,11 +550,7 @@ void frmLoQueFalta::MostrarEntradas(const EntradasEstimacion& entradas) {
 
 void frmLoQueFalta::EntradasCambiadas() {
   const EntradasEstimacion nuevas = Entradas();
-  if (nuevas.porcentajes.signos == entradas_.porcentajes.signos &&
-      nuevas.porcentajes.pleno == entradas_.porcentajes.pleno && nuevas.recaudacion == entradas_.recaudacion &&
-      nuevas.reparto == entradas_.reparto) {
-    return;
-  }
+  if (nuevas == entradas_) return;
   entradas_ = nuevas;
   conservarFichero_ = false;
   // The same bets and column, valued anew.
