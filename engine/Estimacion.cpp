@@ -33,11 +33,14 @@ EstimacionPremios EstimarPremios(const DatosEstimacion& datos, const Probabilida
   EstimacionPremios e;
   for (std::size_t r = 1; r < 6; ++r) e.otros[r] = otras * probabilidades.aciertos[5 - r];
   if (probabilidades.pleno) e.otros[0] = otras * probabilidades.aciertos[4] * *probabilidades.pleno;
+  double centimos = 0;
   for (std::size_t r = 0; r < 6; ++r) {
     if (!e.otros[r]) continue;
-    e.premio[r] = PremioEstimado(Fondo(datos, r), *e.otros[r], premiados[r]);
-    e.ganancia += premiados[r] * *e.premio[r];
+    const double premio = CentimosEstimados(Fondo(datos, r), *e.otros[r], premiados[r]);
+    e.premio[r] = premio / 100;
+    centimos += premiados[r] * premio;
   }
+  e.ganancia = centimos / 100;
   return e;
 }
 

@@ -58,14 +58,16 @@ Probabilidades ProbabilidadesPublico(const PorcentajesJornada& publico, const Co
 EstimacionPremios EstimarPremios(const DatosEstimacion& datos, const Probabilidades& probabilidades,
                                  const std::array<std::int32_t, 6>& premiados);
 
-// The prize of one winning bet of a category: its fund shared among the
-// public's other winners and the user's (or one more, when the user has
-// none), down to the cent; a millionth of a millionth keeps a quotient that
-// is a whole number of cents in exact arithmetic from losing one to rounding.
-inline double PremioEstimado(double fondo, double otros, std::int32_t delUsuario) {
+// The prize of one winning bet of a category, in whole cents: its fund
+// shared among the public's other winners and the user's (or one more, when
+// the user has none), rounded down; a millionth of a millionth keeps a
+// quotient that is a whole number of cents in exact arithmetic from losing
+// one to rounding. Winnings are summed in cents, whole numbers that a double
+// adds exactly in any order, and made euros once.
+inline double CentimosEstimados(double fondo, double otros, std::int32_t delUsuario) {
   const double euros = fondo / (otros + std::max(delUsuario, 1));
   const double centimos = euros * 100;
-  return std::floor(centimos + centimos * 1e-12) / 100;
+  return std::floor(centimos + centimos * 1e-12);
 }
 
 // The fund of category r (0 for 15 hits ... 5 for 10).

@@ -210,8 +210,8 @@ VELARION_EN_LINEA void SumarColasCuerpo(const double* alto, const double* bajo, 
 VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*, 5>& cuentas,
                                            const std::array<const double*, 5>& chances,
                                            const std::array<double, 5>& fondos, double otras, std::size_t w,
-                                           double* euros) {
-  std::fill_n(euros, w, 0.0);
+                                           double* centimos) {
+  std::fill_n(centimos, w, 0.0);
   alignas(32) double apuestas[kAnchoTeselaMaximo];
   alignas(32) double reparten[kAnchoTeselaMaximo];  // the user's share of a prize: at least one bet
   for (std::size_t r = 0; r < 5; ++r) {
@@ -225,14 +225,42 @@ VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*
       reparten[x] = static_cast<double>(std::max(c, 1));
     }
     const double* __restrict p = chances[r];
-    double* __restrict e = euros;
+    double* __restrict e = centimos;
     const double fondo = fondos[r];
-    // PremioEstimado's own steps, a tile at a time.
+    // CentimosEstimados's own steps, a tile at a time.
     for (std::size_t x = 0; x < w; ++x) {
-      const double premio = fondo / (otras * p[x] + reparten[x]);
-      const double centimos = premio * 100;
-      e[x] += apuestas[x] * (std::floor(centimos + centimos * 1e-12) / 100);
+      const double premio = (fondo / (otras * p[x] + reparten[x])) * 100;
+      e[x] += apuestas[x] * std::floor(premio + premio * 1e-12);
     }
+  }
+}
+
+// Sums in separate lanes, which vectorise without reordering any one sum.
+constexpr std::size_t kCarrilesSuma = 8;
+
+template <typename Termino>
+VELARION_EN_LINEA double SumaPonderada(const double* __restrict peso, std::size_t w, const Termino& termino) {
+  double carril[kCarrilesSuma] = {};
+  std::size_t x = 0;
+  for (; x + kCarrilesSuma <= w; x += kCarrilesSuma) {
+    for (std::size_t j = 0; j < kCarrilesSuma; ++j) carril[j] += peso[x + j] * termino(x + j);
+  }
+  double total = 0;
+  for (const double c : carril) total += c;
+  for (; x < w; ++x) total += peso[x] * termino(x);
+  return total;
+}
+
+VELARION_EN_LINEA void AcumularTeselaCuerpo(const double* centimos, const std::array<const std::uint32_t*, 5>& cuentas,
+                                            double alto, const double* bajo, std::size_t w,
+                                            std::array<double, 7>& sumas) {
+  alignas(32) double chance[kAnchoTeselaMaximo];
+  for (std::size_t x = 0; x < w; ++x) chance[x] = alto * bajo[x];
+  sumas[0] += SumaPonderada(chance, w, [centimos](std::size_t x) { return centimos[x]; });
+  sumas[1] += SumaPonderada(chance, w, [centimos](std::size_t x) { return centimos[x] > 0 ? 1.0 : 0.0; });
+  for (std::size_t r = 0; r < 5; ++r) {
+    const std::uint32_t* c = cuentas[r];
+    if (c != nullptr) sumas[2 + r] += SumaPonderada(chance, w, [c](std::size_t x) { return c[x] != 0 ? 1.0 : 0.0; });
   }
 }
 
@@ -265,20 +293,24 @@ VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*
   }                                                                                                                    \
   Vector void ValorarTesela##Sufijo(const std::array<const std::uint32_t*, 5>& c,                                      \
                                     const std::array<const double*, 5>& p, const std::array<double, 5>& f,             \
-                                    double otras, std::size_t w, double* euros) {                                      \
-    ValorarTeselaCuerpo(c, p, f, otras, w, euros);                                                                     \
+                                    double otras, std::size_t w, double* centimos) {                                   \
+    ValorarTeselaCuerpo(c, p, f, otras, w, centimos);                                                                  \
+  }                                                                                                                    \
+  Vector void AcumularTesela##Sufijo(const double* centimos, const std::array<const std::uint32_t*, 5>& c,             \
+                                     double alto, const double* bajo, std::size_t w, std::array<double, 7>& sumas) {   \
+    AcumularTeselaCuerpo(centimos, c, alto, bajo, w, sumas);                                                           \
   }
 // NOLINTEND(bugprone-macro-parentheses)
 
 VELARION_CONSTRUCCION(Base, , )
 constexpr Nucleos kBase{"x86-64",          &AciertosTramoBase,  &ExtenderBase,   &CalcularClavesBase,
-                        &ContarClavesBase, &ContarApuestasBase, &SumarColasBase, &ValorarTeselaBase};
+                        &ContarClavesBase, &ContarApuestasBase, &SumarColasBase, &ValorarTeselaBase, &AcumularTeselaBase};
 
 #if VELARION_NUCLEOS_AVX2
 VELARION_CONSTRUCCION(Avx2, VELARION_AVX2, VELARION_AVX2_BITS)
 constexpr Nucleos kAvx2{
     "avx2",          &AciertosTramoAvx2, &ExtenderAvx2, &CalcularClavesAvx2, &ContarClavesAvx2, &ContarApuestasAvx2,
-    &SumarColasAvx2, &ValorarTeselaAvx2};
+    &SumarColasAvx2, &ValorarTeselaAvx2, &AcumularTeselaAvx2};
 #endif
 
 }  // namespace

@@ -190,6 +190,12 @@ class Clasificacion {
     return true;
   }
 
+  // Whether an outcome worth `euros` might be among the best so far, when
+  // ranked by money.
+  bool PodriaEntrar(double euros) const {
+    return cupo_ != 0 && (mejores_.size() < cupo_ || euros >= mejores_.front().euros);
+  }
+
   // Best first, in the heap's own memory.
   std::vector<Candidato> Ordenados() && {
     std::sort_heap(mejores_.begin(), mejores_.end(),
@@ -300,58 +306,78 @@ class Estimador {
     }
   }
 
-  // The tile of places [lugar0, lugar0 + w) of run t: every outcome's
-  // chances of 10 to 14 hits, and what its bets of 14 to 10 hits win
-  // (`cuentas`, 14 first, each w long).
-  void Tesela(const Nucleos& nucleos, std::size_t t, std::size_t lugar0, std::size_t w,
-              const std::array<const std::uint32_t*, 5>& cuentas) {
-    w_ = w;
-    t_ = t;
-    lugar0_ = lugar0;
+  // The tile of places [lugar0, lugar0 + w) of run t, whose first outcome
+  // is `primero`: every outcome's chances of 10 to 14 hits, what its bets
+  // of 14 to 10 hits win (`cuentas`, 14 first, each w long) and what its
+  // bets of 15 add, and the tile's share of the expected value.
+  void Tesela(const Nucleos& nucleos, const Quinces& quinces, std::size_t t, std::size_t lugar0, std::size_t primero,
+              std::size_t w, const std::array<const std::uint32_t*, 5>& cuentas) {
     nucleos.SumarColas(alto_[t].p.data(), bajo_.data() + lugar0, p_.tramo, static_cast<std::size_t>(p_.internos), w,
                        {cola_[0].data(), cola_[1].data(), cola_[2].data(), cola_[3].data(), cola_[4].data()});
     nucleos.ValorarTesela(cuentas,
                           {cola_[4].data(), cola_[3].data(), cola_[2].data(), cola_[1].data(), cola_[0].data()},
                           {fondo_[1], fondo_[2], fondo_[3], fondo_[4], fondo_[5]}, otras_, w, base_.data());
-  }
-
-  // Outcome x of the tile: what its bets without a 15 win.
-  double Base(std::size_t x) const { return base_[x]; }
-
-  // What `quince` bets of 15 add with pleno code - 1 `pleno`; nothing
-  // without the public's shares of the pleno.
-  double Quince(std::size_t x, unsigned pleno, std::int32_t quince) const {
-    if (!datos_.publico.pleno || quince == 0) return 0;
-    return quince * PremioEstimado(fondo_[0], otras_ * cola_[4][x] * acertarPleno_[pleno], quince);
-  }
-
-  // Outcome x of the tile, worth `base` without its 15s and `conQuince` (by
-  // pleno code - 1) with them, for the plenos that some bet of 15 has.
-  void Acumular(std::size_t x, const std::array<std::int32_t, 6>& c, double base, std::uint32_t plenosConQuince,
-                const std::array<double, kPlenos>& conQuince) {
-    const double signos = probabilidadAlto_[t_] * probabilidadBajo_[lugar0_ + x];
-    if (signos == 0) return;
-    double extra = 0;
-    double premioPorQuince = 0;
-    double algunQuince = 0;
-    for (std::uint32_t resto = plenosConQuince; resto != 0; resto &= resto - 1) {
-      const auto pl = static_cast<unsigned>(std::countr_zero(resto));
-      const double chance = probabilidadPleno_[pl];
-      algunQuince += chance;
-      extra += chance * (conQuince[pl] - base);
-      if (conQuince[pl] > 0) premioPorQuince += chance;
-    }
-    esperanza_.valor += signos * (base + extra);
-    esperanza_.probabilidadPremio += signos * (base > 0 ? 1.0 : premioPorQuince);
-    esperanza_.probabilidadCategoria[0] += signos * algunQuince;
-    for (std::size_t r = 1; r < 6; ++r) {
-      if (c[r] > 0) esperanza_.probabilidadCategoria[r] += signos;
+    nucleos.AcumularTesela(base_.data(), cuentas, probabilidadAlto_[t], probabilidadBajo_.data() + lugar0, w, sumas_);
+    // The bets of 15, a few an outcome: what each pleno that has some adds,
+    // over its chance; an outcome that wins nothing else wins with them
+    // when they are paid.
+    for (std::size_t x = 0; x < w; ++x) {
+      const std::uint32_t mascara = quinces.Mascara(primero + x);
+      double mejor = 0;
+      if (mascara != 0) {
+        double extra = 0;
+        double premiado = 0;
+        double algunQuince = 0;
+        for (std::uint32_t resto = mascara; resto != 0; resto &= resto - 1) {
+          const auto pl = static_cast<unsigned>(std::countr_zero(resto));
+          const double centimos = Quince(x, pl, quinces.Cuantas(primero + x, pl));
+          const double chance = probabilidadPleno_[pl];
+          algunQuince += chance;
+          extra += chance * centimos;
+          if (centimos > 0) premiado += chance;
+          mejor = std::max(mejor, centimos);
+        }
+        const double signos = probabilidadAlto_[t] * probabilidadBajo_[lugar0 + x];
+        sumas_[0] += signos * extra;
+        if (base_[x] == 0) sumas_[1] += signos * premiado;
+        probabilidadQuince_ += signos * algunQuince;
+      }
+      tope_[x] = (base_[x] + mejor) / 100;
     }
   }
 
-  const Esperanza& Resultado() const { return esperanza_; }
+  // Outcome x of the tile, euros: the most it is worth with any pleno.
+  double Tope(std::size_t x) const { return tope_[x]; }
+
+  // Outcome x of the tile, euros: what it is worth without a 15, and with
+  // `quince` of them of pleno code - 1 `pleno`.
+  double Base(std::size_t x) const { return base_[x] / 100; }
+  double ConQuince(std::size_t x, unsigned pleno, std::int32_t quince) const {
+    return (base_[x] + Quince(x, pleno, quince)) / 100;
+  }
+
+  Esperanza Resultado() const {
+    Esperanza e;
+    e.valor = sumas_[0] / 100;
+    e.probabilidadPremio = sumas_[1];
+    e.probabilidadCategoria[0] = probabilidadQuince_;
+    for (std::size_t r = 1; r < 6; ++r) e.probabilidadCategoria[r] = sumas_[1 + r];
+    return e;
+  }
 
  private:
+  // What `quince` bets of 15 add with pleno code - 1 `pleno`, cents;
+  // nothing without the public's shares of the pleno.
+  double Quince(std::size_t x, unsigned pleno, std::int32_t quince) const {
+    if (!datos_.publico.pleno || quince == 0) return 0;
+    return quince * CentimosEstimados(fondo_[0], otras_ * ChanceQuince(x, pleno), quince);
+  }
+
+  // The chance of a public bet hitting the 15 of outcome x of the tile with
+  // pleno code - 1 `pleno`.
+  double ChanceQuince(std::size_t x, unsigned pleno) const { return cola_[4][x] * acertarPleno_[pleno]; }
+
+
   Signo SignoDecidido(int m) const {
     const auto a = p_.columna.signos;
     return static_cast<Signo>((a >> m & 1u) | ((a >> (TablaApuestas::kDesplazamiento2 + m) & 1u) << 1));
@@ -388,11 +414,12 @@ class Estimador {
   std::array<double, kPlenos> acertarPleno_{};
   std::array<double, kPlenos> probabilidadPleno_{};
   std::array<std::array<double, kAnchoTesela>, 5> cola_{};
-  std::array<double, kAnchoTesela> base_{};
-  std::size_t w_ = 0;
-  std::size_t t_ = 0;
-  std::size_t lugar0_ = 0;
-  Esperanza esperanza_;
+  std::array<double, kAnchoTesela> base_{};  // cents
+  std::array<double, kAnchoTesela> tope_{};  // euros
+  // Over the outcomes so far, by their chances: the winnings in cents, the
+  // chance of winning anything, of some bet of 14, ... 10; and of a 15.
+  std::array<double, 7> sumas_{};
+  double probabilidadQuince_ = 0;
 };
 
 }  // namespace
@@ -507,9 +534,12 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
       if (estimador) {
         std::array<const std::uint32_t*, 5> cuentas{};
         for (std::size_t r = 0; r < 5; ++r) cuentas[r] = premiados[r] != nullptr ? premiados[r] + t * w : nullptr;
-        estimador->Tesela(nucleos, t, lugar0, w, cuentas);
+        estimador->Tesela(nucleos, quinces, t, lugar0, t * tramo + lugar0, w, cuentas);
       }
       for (std::size_t x = 0; x < w; ++x) {
+        // Priced, most outcomes are not worth a look: not even their best
+        // pleno reaches the worst of the best.
+        if (estimador && !clasificacion.PodriaEntrar(estimador->Tope(x))) continue;
         const std::size_t i = t * tramo + lugar0 + x;
         std::array<std::int32_t, 6> cuenta{};
         for (std::size_t r = 0; r < 5; ++r) {
@@ -524,20 +554,14 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
           for (std::size_t r = 1; r < 6; ++r) base += (*importes)[r] * cuenta[r];
         }
         const auto ConQuince = [&](unsigned pleno, std::int32_t quince) {
-          if (estimador) return base + estimador->Quince(x, pleno, quince);
+          if (estimador) return estimador->ConQuince(x, pleno, quince);
           return importes != nullptr ? base + (*importes)[0] * quince : 0.0;
         };
-        std::uint32_t conQuince = 0;          // the pleno codes - 1 that some bet of 15 has
-        std::array<double, kPlenos> valores;  // NOLINT: only those of `conQuince` are written and read
-        const auto Anotar15 = [&](unsigned pl, std::int32_t quince) {
-          cuenta[0] = quince;
-          valores[pl] = ConQuince(pl, quince);
-          conQuince |= 1u << pl;
-          return clasificacion.Proponer(cuenta, valores[pl], i, p.plenoPendiente ? pl : 0);
-        };
-        for (std::uint32_t resto = quinces.Mascara(i); resto != 0; resto &= resto - 1) {
+        const std::uint32_t conQuince = quinces.Mascara(i);  // the pleno codes - 1 that some bet of 15 has
+        for (std::uint32_t resto = conQuince; resto != 0; resto &= resto - 1) {
           const auto pl = static_cast<unsigned>(std::countr_zero(resto));
-          Anotar15(pl, quinces.Cuantas(i, pl));
+          cuenta[0] = quinces.Cuantas(i, pl);
+          clasificacion.Proponer(cuenta, ConQuince(pl, cuenta[0]), i, p.plenoPendiente ? pl : 0);
         }
         // The pleno results no bet of 15 has are all worth the same: in
         // order, until one stays out, which keeps out those after it.
@@ -549,7 +573,6 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
             if ((conQuince >> pl & 1u) == 0 && !clasificacion.Proponer(cuenta, base, i, pl)) break;
           }
         }
-        if (estimador) estimador->Acumular(x, cuenta, base, conQuince, valores);
       }
     }
   }
