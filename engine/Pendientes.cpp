@@ -115,45 +115,50 @@ void Esparcir(const Nucleos& nucleos, const Planteamiento& p, Borrador& b, std::
 
 // The bets that make a 15 for some outcome: those with every decided match
 // right (and the pleno's result, when it has one), by the outcome their
-// signs make and their pleno. For each outcome a mask of the pleno codes - 1
-// that some such bet has, two bytes; the rare second bet of the same
-// outcome and pleno (a line written twice) counted apart.
+// signs make and their pleno. For each outcome two masks of the pleno codes
+// - 1, in four bytes: those that some such bet has (low half), and those
+// that a second has (high half), which a random file of every outcome has
+// now and then; the rare third and later bets of the same outcome and
+// pleno counted apart.
 class Quinces {
  public:
   explicit Quinces(std::size_t desenlaces)
-      : mascaras_(std::make_unique<std::uint16_t[]>(desenlaces)), conRepetidas_((desenlaces + 63) / 64) {}
+      : mascaras_(std::make_unique<std::uint32_t[]>(desenlaces)), conTerceras_((desenlaces + 63) / 64) {}
 
   void Anotar(std::span<const std::uint32_t> anotadas) {
     for (const std::uint32_t q : anotadas) {
       const std::uint32_t desenlace = q >> 4;
-      std::uint16_t& mascara = mascaras_[desenlace];
-      const auto bit = static_cast<std::uint16_t>(1u << (q & 0xFu));
-      if ((mascara & bit) != 0) {
-        repetidas_.push_back(q);
-        conRepetidas_[desenlace / 64] |= std::uint64_t{1} << (desenlace % 64);
+      std::uint32_t& mascaras = mascaras_[desenlace];
+      const std::uint32_t bit = 1u << (q & 0xFu);
+      if ((mascaras & bit) == 0) {
+        mascaras |= bit;
+      } else if ((mascaras & bit << kPlenos) == 0) {
+        mascaras |= bit << kPlenos;
       } else {
-        mascara = static_cast<std::uint16_t>(mascara | bit);
+        terceras_.push_back(q);
+        conTerceras_[desenlace / 64] |= std::uint64_t{1} << (desenlace % 64);
       }
     }
   }
 
   // Once every run is noted.
-  void Cerrar() { std::sort(repetidas_.begin(), repetidas_.end()); }
+  void Cerrar() { std::sort(terceras_.begin(), terceras_.end()); }
 
-  std::uint16_t Mascara(std::size_t desenlace) const { return mascaras_[desenlace]; }
+  std::uint32_t Mascara(std::size_t desenlace) const { return mascaras_[desenlace] & 0xFFFFu; }
 
   // The bets of 15 of an outcome with the pleno of a bit of its mask.
   std::int32_t Cuantas(std::size_t desenlace, unsigned pleno) const {
-    if ((conRepetidas_[desenlace / 64] >> (desenlace % 64) & 1u) == 0) return 1;
+    const auto dos = static_cast<std::int32_t>(1 + (mascaras_[desenlace] >> (kPlenos + pleno) & 1u));
+    if ((conTerceras_[desenlace / 64] >> (desenlace % 64) & 1u) == 0) return dos;
     const auto [desde, hasta] =
-        std::equal_range(repetidas_.begin(), repetidas_.end(), Quince(static_cast<std::uint32_t>(desenlace), pleno));
-    return 1 + static_cast<std::int32_t>(hasta - desde);
+        std::equal_range(terceras_.begin(), terceras_.end(), Quince(static_cast<std::uint32_t>(desenlace), pleno));
+    return dos + static_cast<std::int32_t>(hasta - desde);
   }
 
  private:
-  std::unique_ptr<std::uint16_t[]> mascaras_;
-  std::vector<std::uint64_t> conRepetidas_;  // a bit an outcome: some bet of 15 written twice
-  std::vector<std::uint32_t> repetidas_;     // the second and later of each, sorted
+  std::unique_ptr<std::uint32_t[]> mascaras_;
+  std::vector<std::uint64_t> conTerceras_;  // a bit an outcome: some bet of 15 written a third time
+  std::vector<std::uint32_t> terceras_;     // the third and later of each, sorted
 };
 
 // The best outcomes seen, kept in a heap with the worst on top. The order of
@@ -318,32 +323,56 @@ class Estimador {
                           {cola_[4].data(), cola_[3].data(), cola_[2].data(), cola_[1].data(), cola_[0].data()},
                           {fondo_[1], fondo_[2], fondo_[3], fondo_[4], fondo_[5]}, otras_, w, base_.data());
     nucleos.AcumularTesela(base_.data(), cuentas, probabilidadAlto_[t], probabilidadBajo_.data() + lugar0, w, sumas_);
-    // The bets of 15, a few an outcome: what each pleno that has some adds,
-    // over its chance; an outcome that wins nothing else wins with them
+    // The bets of 15, a few an outcome at random: listed a pleno at a time
+    // without branching on how many (two are taken in any case; a third is
+    // rare), priced together as one more category, then each pleno's prize
+    // over its chance. An outcome that wins nothing else wins with them
     // when they are paid.
+    std::size_t n = 0;
     for (std::size_t x = 0; x < w; ++x) {
-      const std::uint32_t mascara = quinces.Mascara(primero + x);
-      double mejor = 0;
-      if (mascara != 0) {
-        double extra = 0;
-        double premiado = 0;
-        double algunQuince = 0;
-        for (std::uint32_t resto = mascara; resto != 0; resto &= resto - 1) {
-          const auto pl = static_cast<unsigned>(std::countr_zero(resto));
-          const double centimos = Quince(x, pl, quinces.Cuantas(primero + x, pl));
-          const double chance = probabilidadPleno_[pl];
-          algunQuince += chance;
-          extra += chance * centimos;
-          if (centimos > 0) premiado += chance;
-          mejor = std::max(mejor, centimos);
-        }
-        const double signos = probabilidadAlto_[t] * probabilidadBajo_[lugar0 + x];
-        sumas_[0] += signos * extra;
-        if (base_[x] == 0) sumas_[1] += signos * premiado;
-        probabilidadQuince_ += signos * algunQuince;
+      std::uint32_t resto = quinces.Mascara(primero + x);
+      for (int dos = 0; dos < 2; ++dos) {
+        quinces_[n] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(std::countr_zero(resto | 0x10000u))};
+        n += resto != 0 ? 1 : 0;
+        resto &= resto - 1;
       }
-      tope_[x] = (base_[x] + mejor) / 100;
+      for (; resto != 0; resto &= resto - 1) {
+        quinces_[n++] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(std::countr_zero(resto))};
+      }
     }
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto [x, pl] = quinces_[k];
+      cuantasQuince_[k] = static_cast<std::uint32_t>(quinces.Cuantas(primero + x, pl));
+      chanceQuince_[k] = ChanceQuince(x, pl);
+    }
+    if (datos_.publico.pleno) {
+      for (std::size_t k = 0; k < n; k += kAnchoTesela) {
+        nucleos.ValorarTesela({cuantasQuince_.data() + k, nullptr, nullptr, nullptr, nullptr},
+                              {chanceQuince_.data() + k, nullptr, nullptr, nullptr, nullptr}, {fondo_[0], 0, 0, 0, 0},
+                              otras_, std::min(kAnchoTesela, n - k), centimosQuince_.data() + k);
+      }
+    } else {
+      std::fill_n(centimosQuince_.begin(), n, 0.0);
+    }
+    std::copy_n(base_.begin(), w, tope_.begin());
+    const double alto = probabilidadAlto_[t];
+    const double* bajo = probabilidadBajo_.data() + lugar0;
+    double centimos = 0;
+    double premiado = 0;
+    double algunQuince = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto [x, pl] = quinces_[k];
+      const double chance = alto * bajo[x] * probabilidadPleno_[pl];
+      const double c = centimosQuince_[k];
+      centimos += chance * c;
+      premiado += base_[x] == 0 && c > 0 ? chance : 0.0;
+      algunQuince += chance;
+      tope_[x] = std::max(tope_[x], base_[x] + c);
+    }
+    sumas_[0] += centimos;
+    sumas_[1] += premiado;
+    probabilidadQuince_ += algunQuince;
+    for (std::size_t x = 0; x < w; ++x) tope_[x] /= 100;
   }
 
   // Outcome x of the tile, euros: the most it is worth with any pleno.
@@ -416,6 +445,17 @@ class Estimador {
   std::array<std::array<double, kAnchoTesela>, 5> cola_{};
   std::array<double, kAnchoTesela> base_{};  // cents
   std::array<double, kAnchoTesela> tope_{};  // euros
+  // The tile's bets of 15, by outcome of the tile and pleno code - 1: how
+  // many, the chance of a public bet hitting the same, what they win (cents).
+  struct Quince15 {
+    std::uint16_t desenlace;
+    std::uint16_t pleno;
+  };
+  // Room for every pleno of every outcome, and one entry more written past the last.
+  std::vector<Quince15> quinces_ = std::vector<Quince15>(kAnchoTesela * kPlenos + 1);
+  std::vector<std::uint32_t> cuantasQuince_ = std::vector<std::uint32_t>(kAnchoTesela * kPlenos);
+  std::vector<double> chanceQuince_ = std::vector<double>(kAnchoTesela * kPlenos);
+  std::vector<double> centimosQuince_ = std::vector<double>(kAnchoTesela * kPlenos);
   // Over the outcomes so far, by their chances: the winnings in cents, the
   // chance of winning anything, of some bet of 14, ... 10; and of a 15.
   std::array<double, 7> sumas_{};
