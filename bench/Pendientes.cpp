@@ -79,9 +79,9 @@ void Escrutinio_Proceso(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Pendientes_10)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
-BENCHMARK(Pendientes_14)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
-BENCHMARK(Pendientes_14_Pleno)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
-BENCHMARK(Esperanza_14)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
+BENCHMARK(Pendientes_14)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
+BENCHMARK(Pendientes_14_Pleno)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
+BENCHMARK(Esperanza_14)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
 BENCHMARK(Escrutinio_Proceso)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 
 }  // namespace velarion::bench

@@ -303,14 +303,21 @@ VELARION_EN_LINEA void AcumularTeselaCuerpo(const double* centimos, const std::a
 // NOLINTEND(bugprone-macro-parentheses)
 
 VELARION_CONSTRUCCION(Base, , )
-constexpr Nucleos kBase{"x86-64",          &AciertosTramoBase,  &ExtenderBase,   &CalcularClavesBase,
-                        &ContarClavesBase, &ContarApuestasBase, &SumarColasBase, &ValorarTeselaBase, &AcumularTeselaBase};
+constexpr Nucleos kBase{"x86-64",           &AciertosTramoBase,  &ExtenderBase,   &CalcularClavesBase,
+                        &ContarClavesBase,  &ContarApuestasBase, &SumarColasBase, &ValorarTeselaBase,
+                        &AcumularTeselaBase};
 
 #if VELARION_NUCLEOS_AVX2
 VELARION_CONSTRUCCION(Avx2, VELARION_AVX2, VELARION_AVX2_BITS)
-constexpr Nucleos kAvx2{
-    "avx2",          &AciertosTramoAvx2, &ExtenderAvx2, &CalcularClavesAvx2, &ContarClavesAvx2, &ContarApuestasAvx2,
-    &SumarColasAvx2, &ValorarTeselaAvx2, &AcumularTeselaAvx2};
+constexpr Nucleos kAvx2{"avx2",
+                        &AciertosTramoAvx2,
+                        &ExtenderAvx2,
+                        &CalcularClavesAvx2,
+                        &ContarClavesAvx2,
+                        &ContarApuestasAvx2,
+                        &SumarColasAvx2,
+                        &ValorarTeselaAvx2,
+                        &AcumularTeselaAvx2};
 #endif
 
 }  // namespace

@@ -323,56 +323,7 @@ class Estimador {
                           {cola_[4].data(), cola_[3].data(), cola_[2].data(), cola_[1].data(), cola_[0].data()},
                           {fondo_[1], fondo_[2], fondo_[3], fondo_[4], fondo_[5]}, otras_, w, base_.data());
     nucleos.AcumularTesela(base_.data(), cuentas, probabilidadAlto_[t], probabilidadBajo_.data() + lugar0, w, sumas_);
-    // The bets of 15, a few an outcome at random: listed a pleno at a time
-    // without branching on how many (two are taken in any case; a third is
-    // rare), priced together as one more category, then each pleno's prize
-    // over its chance. An outcome that wins nothing else wins with them
-    // when they are paid.
-    std::size_t n = 0;
-    for (std::size_t x = 0; x < w; ++x) {
-      std::uint32_t resto = quinces.Mascara(primero + x);
-      for (int dos = 0; dos < 2; ++dos) {
-        quinces_[n] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(std::countr_zero(resto | 0x10000u))};
-        n += resto != 0 ? 1 : 0;
-        resto &= resto - 1;
-      }
-      for (; resto != 0; resto &= resto - 1) {
-        quinces_[n++] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(std::countr_zero(resto))};
-      }
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-      const auto [x, pl] = quinces_[k];
-      cuantasQuince_[k] = static_cast<std::uint32_t>(quinces.Cuantas(primero + x, pl));
-      chanceQuince_[k] = ChanceQuince(x, pl);
-    }
-    if (datos_.publico.pleno) {
-      for (std::size_t k = 0; k < n; k += kAnchoTesela) {
-        nucleos.ValorarTesela({cuantasQuince_.data() + k, nullptr, nullptr, nullptr, nullptr},
-                              {chanceQuince_.data() + k, nullptr, nullptr, nullptr, nullptr}, {fondo_[0], 0, 0, 0, 0},
-                              otras_, std::min(kAnchoTesela, n - k), centimosQuince_.data() + k);
-      }
-    } else {
-      std::fill_n(centimosQuince_.begin(), n, 0.0);
-    }
-    std::copy_n(base_.begin(), w, tope_.begin());
-    const double alto = probabilidadAlto_[t];
-    const double* bajo = probabilidadBajo_.data() + lugar0;
-    double centimos = 0;
-    double premiado = 0;
-    double algunQuince = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      const auto [x, pl] = quinces_[k];
-      const double chance = alto * bajo[x] * probabilidadPleno_[pl];
-      const double c = centimosQuince_[k];
-      centimos += chance * c;
-      premiado += base_[x] == 0 && c > 0 ? chance : 0.0;
-      algunQuince += chance;
-      tope_[x] = std::max(tope_[x], base_[x] + c);
-    }
-    sumas_[0] += centimos;
-    sumas_[1] += premiado;
-    probabilidadQuince_ += algunQuince;
-    for (std::size_t x = 0; x < w; ++x) tope_[x] /= 100;
+    TeselaDeQuinces(nucleos, quinces, t, lugar0, primero, w);
   }
 
   // Outcome x of the tile, euros: the most it is worth with any pleno.
@@ -395,6 +346,61 @@ class Estimador {
   }
 
  private:
+  // The tile's bets of 15, a few an outcome at random: listed a pleno at a
+  // time without branching on how many (two are taken in any case; a third
+  // is rare), priced together as one more category, then each pleno's prize
+  // over its chance. An outcome that wins nothing else wins with them when
+  // they are paid. Each outcome's best (`tope_`) is known then.
+  void TeselaDeQuinces(const Nucleos& nucleos, const Quinces& quinces, std::size_t t, std::size_t lugar0,
+                       std::size_t primero, std::size_t w) {
+    std::size_t n = 0;
+    for (std::size_t x = 0; x < w; ++x) {
+      std::uint32_t resto = quinces.Mascara(primero + x);
+      for (int dos = 0; dos < 2; ++dos) {
+        quincesTesela_[n] = {static_cast<std::uint16_t>(x),
+                             static_cast<std::uint16_t>(std::countr_zero(resto | 0x10000u))};
+        n += resto != 0 ? 1 : 0;
+        resto &= resto - 1;
+      }
+      for (; resto != 0; resto &= resto - 1) {
+        quincesTesela_[n++] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(std::countr_zero(resto))};
+      }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto [x, pl] = quincesTesela_[k];
+      cuantasQuince_[k] = static_cast<std::uint32_t>(quinces.Cuantas(primero + x, pl));
+      chanceQuince_[k] = ChanceQuince(x, pl);
+    }
+    if (datos_.publico.pleno) {
+      for (std::size_t k = 0; k < n; k += kAnchoTesela) {
+        nucleos.ValorarTesela({cuantasQuince_.data() + k, nullptr, nullptr, nullptr, nullptr},
+                              {chanceQuince_.data() + k, nullptr, nullptr, nullptr, nullptr}, {fondo_[0], 0, 0, 0, 0},
+                              otras_, std::min(kAnchoTesela, n - k), centimosQuince_.data() + k);
+      }
+    } else {
+      std::fill_n(centimosQuince_.begin(), n, 0.0);
+    }
+    std::copy_n(base_.begin(), w, tope_.begin());
+    const double alto = probabilidadAlto_[t];
+    const double* bajo = probabilidadBajo_.data() + lugar0;
+    double centimos = 0;
+    double premiado = 0;
+    double algunQuince = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto [x, pl] = quincesTesela_[k];
+      const double chance = alto * bajo[x] * probabilidadPleno_[pl];
+      const double c = centimosQuince_[k];
+      centimos += chance * c;
+      premiado += base_[x] == 0 && c > 0 ? chance : 0.0;
+      algunQuince += chance;
+      tope_[x] = std::max(tope_[x], base_[x] + c);
+    }
+    sumas_[0] += centimos;
+    sumas_[1] += premiado;
+    probabilidadQuince_ += algunQuince;
+    for (std::size_t x = 0; x < w; ++x) tope_[x] /= 100;
+  }
+
   // What `quince` bets of 15 add with pleno code - 1 `pleno`, cents;
   // nothing without the public's shares of the pleno.
   double Quince(std::size_t x, unsigned pleno, std::int32_t quince) const {
@@ -405,7 +411,6 @@ class Estimador {
   // The chance of a public bet hitting the 15 of outcome x of the tile with
   // pleno code - 1 `pleno`.
   double ChanceQuince(std::size_t x, unsigned pleno) const { return cola_[4][x] * acertarPleno_[pleno]; }
-
 
   Signo SignoDecidido(int m) const {
     const auto a = p_.columna.signos;
@@ -445,14 +450,14 @@ class Estimador {
   std::array<std::array<double, kAnchoTesela>, 5> cola_{};
   std::array<double, kAnchoTesela> base_{};  // cents
   std::array<double, kAnchoTesela> tope_{};  // euros
-  // The tile's bets of 15, by outcome of the tile and pleno code - 1: how
+  // The tile's bets of 15, by outcome of the tile and pleno code - 1; how
   // many, the chance of a public bet hitting the same, what they win (cents).
-  struct Quince15 {
+  struct QuinceDeTesela {
     std::uint16_t desenlace;
     std::uint16_t pleno;
   };
   // Room for every pleno of every outcome, and one entry more written past the last.
-  std::vector<Quince15> quinces_ = std::vector<Quince15>(kAnchoTesela * kPlenos + 1);
+  std::vector<QuinceDeTesela> quincesTesela_ = std::vector<QuinceDeTesela>(kAnchoTesela * kPlenos + 1);
   std::vector<std::uint32_t> cuantasQuince_ = std::vector<std::uint32_t>(kAnchoTesela * kPlenos);
   std::vector<double> chanceQuince_ = std::vector<double>(kAnchoTesela * kPlenos);
   std::vector<double> centimosQuince_ = std::vector<double>(kAnchoTesela * kPlenos);
