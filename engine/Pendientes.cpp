@@ -311,19 +311,19 @@ class Estimador {
     }
   }
 
-  // The tile of places [lugar0, lugar0 + w) of run t, whose first outcome
-  // is `primero`: every outcome's chances of 10 to 14 hits, what its bets
-  // of 14 to 10 hits win (`cuentas`, 14 first, each w long) and what its
-  // bets of 15 add, and the tile's share of the expected value.
-  void Tesela(const Nucleos& nucleos, const Quinces& quinces, std::size_t t, std::size_t lugar0, std::size_t primero,
-              std::size_t w, const std::array<const std::uint32_t*, 5>& cuentas) {
+  // The tile of places [lugar0, lugar0 + w) of run t: every outcome's
+  // chances of 10 to 14 hits, what its bets of 14 to 10 hits win
+  // (`cuentas`, 14 first, each w long) and what its bets of 15 add, and the
+  // tile's share of the expected value.
+  void Tesela(const Nucleos& nucleos, const Quinces& quinces, std::size_t t, std::size_t lugar0, std::size_t w,
+              const std::array<const std::uint32_t*, 5>& cuentas) {
     nucleos.SumarColas(alto_[t].p.data(), bajo_.data() + lugar0, p_.tramo, static_cast<std::size_t>(p_.internos), w,
                        {cola_[0].data(), cola_[1].data(), cola_[2].data(), cola_[3].data(), cola_[4].data()});
     nucleos.ValorarTesela(cuentas,
                           {cola_[4].data(), cola_[3].data(), cola_[2].data(), cola_[1].data(), cola_[0].data()},
                           {fondo_[1], fondo_[2], fondo_[3], fondo_[4], fondo_[5]}, otras_, w, base_.data());
     nucleos.AcumularTesela(base_.data(), cuentas, probabilidadAlto_[t], probabilidadBajo_.data() + lugar0, w, sumas_);
-    TeselaDeQuinces(nucleos, quinces, t, lugar0, primero, w);
+    TeselaDeQuinces(nucleos, quinces, t, lugar0, w);
   }
 
   // Outcome x of the tile, euros: the most it is worth with any pleno.
@@ -352,7 +352,8 @@ class Estimador {
   // over its chance. An outcome that wins nothing else wins with them when
   // they are paid. Each outcome's best (`tope_`) is known then.
   void TeselaDeQuinces(const Nucleos& nucleos, const Quinces& quinces, std::size_t t, std::size_t lugar0,
-                       std::size_t primero, std::size_t w) {
+                       std::size_t w) {
+    const std::size_t primero = t * p_.tramo + lugar0;  // the tile's first outcome
     std::size_t n = 0;
     for (std::size_t x = 0; x < w; ++x) {
       std::uint32_t resto = quinces.Mascara(primero + x);
@@ -579,7 +580,7 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
       if (estimador) {
         std::array<const std::uint32_t*, 5> cuentas{};
         for (std::size_t r = 0; r < 5; ++r) cuentas[r] = premiados[r] != nullptr ? premiados[r] + t * w : nullptr;
-        estimador->Tesela(nucleos, quinces, t, lugar0, t * tramo + lugar0, w, cuentas);
+        estimador->Tesela(nucleos, quinces, t, lugar0, w, cuentas);
       }
       for (std::size_t x = 0; x < w; ++x) {
         // Priced, most outcomes are not worth a look: not even their best
