@@ -58,16 +58,20 @@ Probabilidades ProbabilidadesPublico(const PorcentajesJornada& publico, const Co
 EstimacionPremios EstimarPremios(const DatosEstimacion& datos, const Probabilidades& probabilidades,
                                  const std::array<std::int32_t, 6>& premiados);
 
-// The prize of one winning bet of a category, in whole cents: its fund
-// shared among the public's other winners and the user's (or one more, when
-// the user has none), rounded down; a millionth of a millionth keeps a
+// Euros as whole cents, rounded down; a millionth of a millionth keeps a
 // quotient that is a whole number of cents in exact arithmetic from losing
 // one to rounding. Winnings are summed in cents, whole numbers that a double
 // adds exactly in any order, and made euros once.
-inline double CentimosEstimados(double fondo, double otros, std::int32_t delUsuario) {
-  const double euros = fondo / (otros + std::max(delUsuario, 1));
+inline double CentimosAbajo(double euros) {
   const double centimos = euros * 100;
   return std::floor(centimos + centimos * 1e-12);
+}
+
+// The prize of one winning bet of a category, in whole cents: its fund
+// shared among the public's other winners and the user's (or one more, when
+// the user has none), rounded down.
+inline double CentimosEstimados(double fondo, double otros, std::int32_t delUsuario) {
+  return CentimosAbajo(fondo / (otros + std::max(delUsuario, 1)));
 }
 
 // The fund of category r (0 for 15 hits ... 5 for 10).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Estimacion.h"
+
 // The kernels' bodies are written once, always inlined, and built into two
 // sets of entry points: one for any x86-64, one with AVX2 (and the bit
 // instructions that come with it) for the processors that have it. The
@@ -227,11 +229,8 @@ VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*
     const double* __restrict p = chances[r];
     double* __restrict e = centimos;
     const double fondo = fondos[r];
-    // CentimosEstimados's own steps, a tile at a time.
-    for (std::size_t x = 0; x < w; ++x) {
-      const double premio = (fondo / (otras * p[x] + reparten[x])) * 100;
-      e[x] += apuestas[x] * std::floor(premio + premio * 1e-12);
-    }
+    // CentimosEstimados, a tile at a time.
+    for (std::size_t x = 0; x < w; ++x) e[x] += apuestas[x] * CentimosAbajo(fondo / (otras * p[x] + reparten[x]));
   }
 }
 
