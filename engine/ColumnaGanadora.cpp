@@ -9,7 +9,10 @@ std::optional<ColumnaGanadora> LeerLineaColumnaGanadora(std::string_view conteni
   ColumnaGanadora columna = ColumnaSinResultado();
   for (std::size_t m = 0; m < kPartidos && m < linea.size(); ++m) columna[m] = LeerSigno(linea[m]);
   const std::string_view pleno = linea.size() > kPartidos ? linea.substr(kPartidos, 2) : std::string_view{};
-  columna[kEntradaPleno] = static_cast<std::uint8_t>(HallarPOSICIONRESULTADO(pleno));
+  // "--" is a pleno still without result; "00" is the result 0-0, as files
+  // written before "--" existed hold it for both.
+  columna[kEntradaPleno] =
+      pleno == kPlenoSinResultado ? kSinResultado : static_cast<std::uint8_t>(HallarPOSICIONRESULTADO(pleno));
   return columna;
 }
 
@@ -18,7 +21,8 @@ std::string EscribirLineaColumnaGanadora(const ColumnaGanadora& columna) {
   for (std::size_t m = 0; m < kPartidos; ++m) {
     linea[m] = columna[m] <= kSigno2 ? TextoSigno(columna[m]) : '0';
   }
-  return linea + FormaAlmacenada(columna[kEntradaPleno]) + "\r\n";
+  const std::uint8_t pleno = columna[kEntradaPleno];
+  return linea + (pleno == kSinResultado ? std::string(kPlenoSinResultado) : FormaAlmacenada(pleno)) + "\r\n";
 }
 
 }  // namespace velarion

@@ -31,12 +31,16 @@ constexpr bool TienePendientes(const ColumnaGanadora& columna) {
 
 // The winning column held in the first line of the winning-column file, which
 // ends at CR, CR LF, LF or the end of the file: signs "1", "X"/"x", "2", any
-// other character or a missing one meaning no result; then the stored pleno.
+// other character or a missing one meaning no result; then the stored pleno,
+// "--" for none.
 // An empty file has no line and gives nothing.
 std::optional<ColumnaGanadora> LeerLineaColumnaGanadora(std::string_view contenido);
 
+// How a file writes a pleno without result.
+inline constexpr std::string_view kPlenoSinResultado = "--";
+
 // The 16 characters written for a column ("0" for a match without result, the
-// pleno's stored form, "00" while it is unset) and CR LF.
+// pleno's stored form, "--" while it has none) and CR LF.
 std::string EscribirLineaColumnaGanadora(const ColumnaGanadora& columna);
 
 }  // namespace velarion

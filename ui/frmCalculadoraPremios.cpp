@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "Calculadora.h"
-#include "Constantes.h"
+#include "Fondo.h"
 #include "Diseno.h"
 #include "FiltroTeclado.h"
 #include "Formato.h"
 #include "Imagenes.h"
-#include "Informe.h"
+#include "BlocDeNotas.h"
 #include "InformePremios.h"
 
 namespace velarion {

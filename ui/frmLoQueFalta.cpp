@@ -15,7 +15,7 @@
 #include <new>
 
 #include "Columna.h"
-#include "Constantes.h"
+#include "Fondo.h"
 #include "Desenlaces.h"
 #include "Diseno.h"
 #include "Escritura.h"
@@ -23,7 +23,7 @@
 #include "FiltroTeclado.h"
 #include "Formato.h"
 #include "Imagenes.h"
-#include "Informe.h"
+#include "BlocDeNotas.h"
 #include "Numeros.h"
 #include "Plataforma.h"
 #include "Rutas.h"

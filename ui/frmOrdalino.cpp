@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "ColumnaBase.h"
-#include "Constantes.h"
+#include "Fondo.h"
 #include "Controles.h"
 #include "DetalleApuesta.h"
 #include "Escritura.h"
@@ -21,7 +21,7 @@
 #include "FicherosPrograma.h"
 #include "Formato.h"
 #include "Imagenes.h"
-#include "Informe.h"
+#include "BlocDeNotas.h"
 #include "Plataforma.h"
 #include "ResumenAciertos.h"
 #include "Rutas.h"

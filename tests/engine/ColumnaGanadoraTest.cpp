@@ -24,6 +24,9 @@ TEST(ColumnaGanadora, LecturaDeLaLinea) {
       {"CrAcabaLaLinea", "11111111111111M\r1", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
       {"LineaVacia", "\r\n11111111111111", {S, S, S, S, S, S, S, S, S, S, S, S, S, S, 1}},
       {"PlenoConBlanco", "11111111111111 1", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {"DosGuionesSonPlenoSinResultado", "11111111111111--\r\n", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, S}},
+      {"CeroCeroSigueSiendo0a0", "1111111111111100", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {"UnSoloGuion", "11111111111111-", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -36,21 +39,19 @@ TEST(ColumnaGanadora, LecturaDeLaLinea) {
 TEST(ColumnaGanadora, UnFicheroVacioNoTieneLinea) { EXPECT_FALSE(LeerLineaColumnaGanadora("").has_value()); }
 
 TEST(ColumnaGanadora, Escritura) {
-  EXPECT_EQ(EscribirLineaColumnaGanadora(ColumnaSinResultado()), "0000000000000000\r\n");
+  EXPECT_EQ(EscribirLineaColumnaGanadora(ColumnaSinResultado()), "00000000000000--\r\n");
   EXPECT_EQ(EscribirLineaColumnaGanadora({0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 7}), "1X21X21X21X21X12\r\n");
   EXPECT_EQ(EscribirLineaColumnaGanadora({S, S, S, S, S, S, S, S, S, S, S, S, S, 2, 15}), "00000000000002M2\r\n");
   EXPECT_EQ(EscribirLineaColumnaGanadora({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), "1111111111111100\r\n");
 }
 
-// What is written comes back, but for a pleno never set, which returns as "0-0".
+// What is written comes back, a pleno without result and one of 0-0 among it:
+// the two must not meet again as one after a restart.
 TEST(ColumnaGanadora, IdaYVuelta) {
-  const ColumnaGanadora columna{1, S, 2, 0, S, 1, 1, 1, 2, 2, 0, S, S, 0, 13};
-  EXPECT_EQ(LeerLineaColumnaGanadora(EscribirLineaColumnaGanadora(columna)), columna);
-  ColumnaGanadora sinPleno = columna;
-  sinPleno[kEntradaPleno] = S;
-  ColumnaGanadora conCeroCero = columna;
-  conCeroCero[kEntradaPleno] = 1;
-  EXPECT_EQ(LeerLineaColumnaGanadora(EscribirLineaColumnaGanadora(sinPleno)), conCeroCero);
+  for (const std::uint8_t pleno : {std::uint8_t{13}, std::uint8_t{1}, S}) {
+    const ColumnaGanadora columna{1, S, 2, 0, S, 1, 1, 1, 2, 2, 0, S, S, 0, pleno};
+    EXPECT_EQ(LeerLineaColumnaGanadora(EscribirLineaColumnaGanadora(columna)), columna) << int{pleno};
+  }
 }
 
 }  // namespace

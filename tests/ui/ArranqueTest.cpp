@@ -32,7 +32,7 @@ TEST_F(Arranque, PrimerArranqueEnUnDirectorioVacio) {
   EXPECT_EQ(E("Label1", 0)->text(), "");  // no scrutiny has run yet
 
   ASSERT_TRUE(Cerrar());
-  EXPECT_EQ(Leer("Velarion_CG.txt"), "0000000000000000\r\n");
+  EXPECT_EQ(Leer("Velarion_CG.txt"), "00000000000000--\r\n");
   EXPECT_FALSE(Existe("FICHEROS.TXT"));
 }
 

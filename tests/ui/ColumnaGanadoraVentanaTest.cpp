@@ -186,11 +186,30 @@ TEST_F(FicheroColumna, SeGuardaAlCerrarYVuelve) {
   ASSERT_TRUE(Cerrar());
   EXPECT_EQ(Leer("Velarion_CG.txt"),
             "X0000000000002"
-            "00\r\n");  // a pleno never set is written "00"
+            "--\r\n");  // a pleno without result
   Abrir();
   EXPECT_EQ(V().Columna()[0], kSignoX);
   EXPECT_EQ(V().Columna()[13], kSigno2);
-  EXPECT_EQ(V().Columna()[kEntradaPleno], 1);  // back as "0-0"
+  EXPECT_EQ(V().Columna()[kEntradaPleno], kSinResultado);
+  EXPECT_EQ(E("lblJornadaPLENOGOLES")->text(), "0-0");  // the label keeps its look
+}
+
+// After a restart a pleno without result is still pending: a bet of pleno
+// "00" with every sign right is a 14, never a 15.
+TEST_F(FicheroColumna, ElPlenoPendienteNoVuelveComo0a0) {
+  const QString ruta = Escribir("a.txt", "1X21X21X21X21X00\r\n");
+  Abrir();
+  ImportarDesdeDialogo(ruta);
+  Ganadora("1X21X21X21X21X");
+  ASSERT_TRUE(Cerrar());
+  Abrir();
+  EXPECT_EQ(E("Label1", 15)->text(), "De 15 : 0");
+  EXPECT_EQ(E("Label1", 14)->text(), "De 14 : 1");
+  // A file written before held "00" for both: it still reads as 0-0.
+  ASSERT_TRUE(Cerrar());
+  Escribir("Velarion_CG.txt", "1X21X21X21X21X00\r\n");
+  Abrir();
+  EXPECT_EQ(E("Label1", 15)->text(), "De 15 : 1");
 }
 
 TEST_F(FicheroColumna, OtroUsoDeMayusculasSeLeeYSeReescribe) {

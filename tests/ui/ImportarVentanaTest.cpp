@@ -226,7 +226,7 @@ TEST_F(Importar, CerrarDuranteLaImportacionLaDetieneYLuegoCierra) {
   EXPECT_EQ(V().TotalApuestas(), 0);
   QTRY_VERIFY(!V().isVisible());
   // The shut-down ran once, after the import had stopped.
-  EXPECT_EQ(Leer("Velarion_CG.txt"), "0000200000000000\r\n");
+  EXPECT_EQ(Leer("Velarion_CG.txt"), "00002000000000--\r\n");
   EXPECT_EQ(Leer("FICHEROS.TXT"), QFile::encodeName(ruta) + "\r\n");
 }
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <cstring>
 
-#include "Informe.h"
+#include "BlocDeNotas.h"
 #include "Textos.h"
 #include "Ventana.h"
 

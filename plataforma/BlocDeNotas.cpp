@@ -1,4 +1,4 @@
-#include "Informe.h"
+#include "BlocDeNotas.h"
 
 #include <QStringEncoder>
 

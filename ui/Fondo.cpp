@@ -1,4 +1,4 @@
-#include "Constantes.h"
+#include "Fondo.h"
 
 #include <QLabel>
 #include <QPainter>
