@@ -6,6 +6,7 @@
 
 #include "Columna.h"
 #include "FicheroLectura.h"
+#include "Limites.h"
 #include "Numeros.h"
 #include "Porcentajes.h"
 #include "Rutas.h"
@@ -158,6 +159,9 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
     if (!importe) {
       return Fallo{QStringLiteral("--premio necesita CATEGORIA=IMPORTE, con la categoría de 10 a 15: %1").arg(valor)};
     }
+    if (const auto problema = ProblemaImporte(importe->second)) {
+      return Fallo{QStringLiteral("--premio %1: el importe %2").arg(valor, *problema)};
+    }
     if (!p.escrutinio.importes) p.escrutinio.importes.emplace();
     (*p.escrutinio.importes)[static_cast<std::size_t>(15 - importe->first)] = importe->second;
   }
@@ -180,6 +184,9 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
       return Fallo{QStringLiteral("--recaudacion necesita un importe mayor que 0, con punto decimal: %1")
                        .arg(lector.value(opciones.recaudacion))};
     }
+    if (const auto problema = ProblemaImporte(*recaudacion)) {
+      return Fallo{QStringLiteral("--recaudacion %1: el importe %2").arg(lector.value(opciones.recaudacion), *problema)};
+    }
     modelo.datos.recaudacion = *recaudacion;
     for (const QString& valor : lector.values(opciones.reparto)) {
       const auto parte = CategoriaYValor(valor, 10, 15);
@@ -188,9 +195,13 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
       }
       modelo.datos.reparto[static_cast<std::size_t>(15 - parte->first)] = parte->second;
     }
+    if (const auto problema = ProblemaReparto(modelo.datos.reparto)) return Fallo{QStringLiteral("--reparto: ") + *problema};
     for (const QString& valor : lector.values(opciones.bote)) {
       const auto bote = CategoriaYValor(valor, 14, 15);
       if (!bote) return Fallo{QStringLiteral("--bote necesita CAT=EUROS, con la categoría 15 o 14: %1").arg(valor)};
+      if (const auto problema = ProblemaImporte(bote->second)) {
+        return Fallo{QStringLiteral("--bote %1: el importe %2").arg(valor, *problema)};
+      }
       modelo.datos.bote[static_cast<std::size_t>(15 - bote->first)] = bote->second;
     }
     // Nothing is estimated from a file that could not be read whole.

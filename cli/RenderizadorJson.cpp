@@ -1,6 +1,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <cmath>
 
 #include "Columna.h"
 #include "InformeColumna.h"
@@ -21,8 +22,12 @@ QByteArray Cadena(const QString& texto) {
   return lista.mid(1, lista.size() - 2);
 }
 
+// An amount as JSON has numbers: no infinity or NaN ever reaches the
+// document, even if one got past the checks of the input.
+QByteArray NumeroJson(double euros) { return std::isfinite(euros) ? Importe(euros) : QByteArray("null"); }
+
 // A figure that may be missing ("sin datos" in the text).
-QByteArray ImporteONulo(const std::optional<double>& euros) { return euros ? Importe(*euros) : QByteArray("null"); }
+QByteArray ImporteONulo(const std::optional<double>& euros) { return euros ? NumeroJson(*euros) : QByteArray("null"); }
 
 template <typename Contenedor>
 QByteArray Enteros(const Contenedor& valores) {
@@ -52,14 +57,14 @@ class Json : public Renderizador {
     if (c.informe) salida_ << ",\"informe\":" << Cadena(*c.informe);
     if (c.estimacion) {
       const EstimacionColumna& e = *c.estimacion;
-      salida_ << ",\"estimacion\":{\"recaudacion\":" << Importe(e.recaudacion) << ",\"categorias\":[";
+      salida_ << ",\"estimacion\":{\"recaudacion\":" << NumeroJson(e.recaudacion) << ",\"categorias\":[";
       for (std::size_t r = 0; r < 6; ++r) {
         salida_ << (r > 0 ? "," : "") << "{\"categoria\":" << QByteArray::number(15 - static_cast<int>(r))
                 << ",\"acertantes\":" << QByteArray::number(e.premiados[r])
                 << ",\"otros\":" << ImporteONulo(e.premios.otros[r])
                 << ",\"premio\":" << ImporteONulo(e.premios.premio[r]) << "}";
       }
-      salida_ << "],\"ganancia\":" << Importe(e.premios.ganancia) << "}";
+      salida_ << "],\"ganancia\":" << NumeroJson(e.premios.ganancia) << "}";
     }
     if (!c.error.isEmpty()) salida_ << ",\"error\":" << Cadena(c.error);
     if (c.pendientes) {
@@ -68,14 +73,14 @@ class Json : public Renderizador {
         const DesenlacePendiente d = (*c.pendientes)[i];
         salida_ << (i > 0 ? ",\n" : "\n") << "{\"columna\":" << Cadena(TextoColumna(d.columna))
                 << ",\"premiados\":" << Enteros(d.premiados);  // 15 hits first, down to 10
-        if (c.porDinero) salida_ << ",\"euros\":" << Importe(d.euros);
+        if (c.porDinero) salida_ << ",\"euros\":" << NumeroJson(d.euros);
         salida_ << "}";
       }
       salida_ << "]";
       if (const auto& esperanza = c.pendientes->EsperanzaDelSistema()) {
-        salida_ << ",\"esperanza\":{\"euros\":" << Importe(esperanza->valor)
-                << ",\"invertido\":" << Importe(c.invertido)
-                << ",\"probabilidadPremio\":" << Importe(esperanza->probabilidadPremio * 100)
+        salida_ << ",\"esperanza\":{\"euros\":" << NumeroJson(esperanza->valor)
+                << ",\"invertido\":" << NumeroJson(c.invertido)
+                << ",\"probabilidadPremio\":" << NumeroJson(esperanza->probabilidadPremio * 100)
                 << "}";  // a percentage, as the text shows it
       }
     }

@@ -1,6 +1,7 @@
 #include "FicheroLectura.h"
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -21,13 +22,44 @@
 
 namespace velarion {
 
-namespace {
-
-constexpr const char* kNoEsFichero = "no es un fichero de datos";
-
-}  // namespace
-
-std::string DescripcionError(int numero) { return std::generic_category().message(numero); }
+std::string DescripcionError(int numero) {
+  // The user reads Spanish whatever the system's language: the system's own
+  // text only for what no Spanish one covers.
+  switch (numero) {
+    case ENOENT: return "no existe el fichero o la carpeta";
+    case EACCES: return "permiso denegado";
+    case EPERM: return "operación no permitida";
+    case EISDIR: return "es una carpeta";
+    case ENOTDIR: return "una parte de la ruta no es una carpeta";
+    case ENOSPC: return "no queda espacio en el disco";
+    case EFBIG: return "el fichero es demasiado grande";
+    case EIO: return "error de entrada o salida";
+    case EROFS: return "el sistema de ficheros es de solo lectura";
+    case EMFILE:
+    case ENFILE: return "hay demasiados ficheros abiertos";
+    case ENOMEM: return "no hay memoria suficiente";
+    case ENAMETOOLONG: return "el nombre del fichero es demasiado largo";
+    case EEXIST: return "el fichero ya existe";
+    case EBUSY: return "el fichero o el dispositivo está ocupado";
+    case EINVAL: return "argumento no válido";
+    case ENXIO:
+    case ENODEV: return "no existe el dispositivo";
+    case EAGAIN: return "el recurso no está disponible por ahora";
+    case EBADF: return "descriptor de fichero no válido";
+    case EPIPE: return "la tubería está rota";
+    case EXDEV: return "el enlace cruza de un sistema de ficheros a otro";
+#ifdef ELOOP
+    case ELOOP: return "demasiados enlaces simbólicos";
+#endif
+#ifdef EDQUOT
+    case EDQUOT: return "se ha superado la cuota de disco";
+#endif
+#ifdef ETXTBSY
+    case ETXTBSY: return "el fichero está en uso";
+#endif
+    default: return "error del sistema " + std::to_string(numero) + " (" + std::generic_category().message(numero) + ")";
+  }
+}
 
 FicheroLectura::FicheroLectura(FicheroLectura&& otro) noexcept
     : descriptor_(std::exchange(otro.descriptor_, -1)), longitud_(otro.longitud_) {}
@@ -39,7 +71,7 @@ Lectura<FicheroLectura> FicheroLectura::Abrir(const std::filesystem::path& ruta)
   const auto estado = std::filesystem::status(ruta, ec);
   if (ec) return Fallo{ec.message()};
   if (std::filesystem::is_directory(estado)) return Fallo{DescripcionError(EISDIR)};
-  if (!std::filesystem::is_regular_file(estado)) return Fallo{std::string(kNoEsFichero)};
+  if (!std::filesystem::is_regular_file(estado)) return Fallo{std::string(kNoEsFicheroDeDatos)};
   int descriptor = -1;
   if (_wsopen_s(&descriptor, ruta.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYNO, 0) != 0) {
     return Fallo{DescripcionError(errno)};
@@ -88,7 +120,7 @@ Lectura<FicheroLectura> FicheroLectura::Abrir(const std::filesystem::path& ruta)
   }
   if (!S_ISREG(datos.st_mode)) {
     ::close(descriptor);
-    return Fallo{S_ISDIR(datos.st_mode) ? DescripcionError(EISDIR) : std::string(kNoEsFichero)};
+    return Fallo{S_ISDIR(datos.st_mode) ? DescripcionError(EISDIR) : std::string(kNoEsFicheroDeDatos)};
   }
   return FicheroLectura(descriptor, static_cast<std::uint64_t>(datos.st_size));
 }

@@ -38,7 +38,10 @@ class FicheroLectura {
   std::uint64_t longitud_ = 0;
 };
 
-// The system's description of an error number.
+// The description of a system error number, in Spanish.
 std::string DescripcionError(int numero);
+
+// Why a path that is no regular file (a FIFO, a device) cannot be read as one.
+inline constexpr const char* kNoEsFicheroDeDatos = "no es un fichero de datos";
 
 }  // namespace velarion

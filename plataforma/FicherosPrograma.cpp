@@ -1,29 +1,14 @@
 #include "FicherosPrograma.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
-#include <cerrno>
 
 #include "FicheroLectura.h"
+#include "Rutas.h"
 
 namespace velarion {
-
-namespace {
-
-// The file opened for reading, if it is a regular file; a FIFO or a device
-// would block or never end.
-Resultado<void> Abrir(QFile& fichero) {
-  const QFileInfo datos(fichero.fileName());
-  if (datos.exists() && !datos.isFile()) {
-    return Fallo{QString::fromStdString(DescripcionError(datos.isDir() ? EISDIR : EPERM))};
-  }
-  if (!fichero.open(QIODevice::ReadOnly)) return Fallo{fichero.errorString()};
-  return {};
-}
-
-}  // namespace
 
 QString BuscarFichero(const QString& directorio, const QString& nombre) {
   const QDir dir(directorio);
@@ -36,27 +21,50 @@ QString BuscarFichero(const QString& directorio, const QString& nombre) {
   return {};
 }
 
-Resultado<QByteArray> LeerPrimeraLinea(const QString& ruta, qint64 maximo) {
-  QFile fichero(ruta);
-  if (const Resultado<void> abierto = Abrir(fichero); !abierto) return Fallo{abierto.error()};
-  QByteArray linea;
-  while (linea.size() < maximo) {
-    const QByteArray trozo = fichero.read(qMin<qint64>(4096, maximo - linea.size()));
-    if (trozo.isEmpty()) break;
-    const auto fin = std::find_if(trozo.cbegin(), trozo.cend(), [](char c) { return c == '\r' || c == '\n'; });
-    linea += trozo.left(fin - trozo.cbegin());
-    if (fin != trozo.cend()) return linea;
+void BorrarTemporalesAbandonados(const QString& directorio) {
+  QDir dir(directorio);
+  for (const QString& nombre : {kFicheroColumna, kFicheroUltimo, kFicheroInforme, kFicheroPorcentajes}) {
+    const QRegularExpression temporal(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(nombre)));
+    for (const QString& candidato : dir.entryList({nombre + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
+      const QFileInfo datos(dir.filePath(candidato));
+      if (temporal.match(candidato).hasMatch() && datos.isFile() && !datos.isSymLink()) dir.remove(candidato);
+    }
   }
-  if (fichero.error() != QFileDevice::NoError) return Fallo{fichero.errorString()};
+}
+
+Resultado<QByteArray> LeerPrimeraLinea(const QString& ruta, qint64 maximo) {
+  // Only a regular file: a FIFO would block, a device never end.
+  const Lectura<FicheroLectura> fichero = FicheroLectura::Abrir(RutaDelSistema(ruta));
+  if (!fichero) return Fallo{QString::fromStdString(fichero.error())};
+  QByteArray linea;
+  char trozo[4096];
+  for (std::uint64_t posicion = 0; linea.size() < maximo;) {
+    const std::size_t pedido = static_cast<std::size_t>(qMin<qint64>(sizeof trozo, maximo - linea.size()));
+    const Lectura<std::size_t> leidos = fichero->Leer(posicion, trozo, pedido);
+    if (!leidos) return Fallo{QString::fromStdString(leidos.error())};
+    if (*leidos == 0) break;
+    posicion += *leidos;
+    const char* fin = std::find_if(trozo, trozo + *leidos, [](char c) { return c == '\r' || c == '\n'; });
+    linea.append(trozo, fin - trozo);
+    if (fin != trozo + *leidos) return linea;
+  }
   if (linea.isEmpty()) return Fallo{QStringLiteral("el fichero no tiene ninguna línea")};
   return linea;
 }
 
 Resultado<QByteArray> LeerPrincipio(const QString& ruta, qint64 maximo) {
-  QFile fichero(ruta);
-  if (const Resultado<void> abierto = Abrir(fichero); !abierto) return Fallo{abierto.error()};
-  QByteArray principio = fichero.read(maximo);
-  if (fichero.error() != QFileDevice::NoError) return Fallo{fichero.errorString()};
+  const Lectura<FicheroLectura> fichero = FicheroLectura::Abrir(RutaDelSistema(ruta));
+  if (!fichero) return Fallo{QString::fromStdString(fichero.error())};
+  QByteArray principio(static_cast<qsizetype>(qMin<std::uint64_t>(fichero->Longitud(), maximo)), Qt::Uninitialized);
+  qsizetype hecho = 0;
+  while (hecho < principio.size()) {
+    const Lectura<std::size_t> n = fichero->Leer(static_cast<std::uint64_t>(hecho), principio.data() + hecho,
+                                                 static_cast<std::size_t>(principio.size() - hecho));
+    if (!n) return Fallo{QString::fromStdString(n.error())};
+    if (*n == 0) break;
+    hecho += static_cast<qsizetype>(*n);
+  }
+  principio.truncate(hecho);
   return principio;
 }
 

@@ -11,6 +11,13 @@ namespace velarion {
 inline const QString kFicheroColumna = QStringLiteral("Velarion_CG.txt");
 inline const QString kFicheroUltimo = QStringLiteral("FICHEROS.TXT");
 inline const QString kFicheroInforme = QStringLiteral("Velarion_TEMP.txt");
+inline const QString kFicheroPorcentajes = QStringLiteral("Velarion_porcentajes.txt");
+
+// Removes what a write of one of the program's files left behind when the
+// program was killed between writing its temporary copy and putting it in
+// place: regular files named as one of those files, a dot and six letters
+// or digits.
+void BorrarTemporalesAbandonados(const QString& directorio);
 
 // The file of `directorio` named `nombre` in any letter case: the exact name
 // when it exists, otherwise the first match in name order; "" when none.

@@ -5,14 +5,12 @@
 #include <array>
 #include <optional>
 
+#include "FicherosPrograma.h"
 #include "Pendientes.h"
 #include "Porcentajes.h"
 #include "Resultado.h"
 
 namespace velarion {
-
-// The file the "Lo que falta" window keeps its inputs in, in its program's folder.
-inline const QString kFicheroPorcentajes = QStringLiteral("Velarion_porcentajes.txt");
 
 // What the user typed for the estimate: the public's percentages as written
 // (a row of zeros is a row left empty), the matchday's revenue (0: none)

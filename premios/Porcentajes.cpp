@@ -41,6 +41,22 @@ std::optional<double> Numero(QString texto) {
   return valor;
 }
 
+// A piece of the file as a message quotes it: what cannot be printed shows
+// as the replacement character, never as a control character on a terminal.
+QString Citado(QString texto) {
+  for (QChar& c : texto) {
+    if (!c.isPrint()) c = QChar::ReplacementCharacter;
+  }
+  return texto;
+}
+
+// UTF-16 text (a byte-order mark, or the NUL bytes of its ASCII characters)
+// and other binary files: no line of it is worth reading as numbers.
+bool EsTexto(const QByteArray& contenido) {
+  if (contenido.startsWith("\xFF\xFE") || contenido.startsWith("\xFE\xFF")) return false;
+  return !contenido.contains('\0');
+}
+
 }  // namespace
 
 std::optional<PorcentajesJornada> Normalizar(const FilasPorcentajes& filas) {
@@ -68,6 +84,7 @@ std::optional<PorcentajesJornada> Normalizar(const FilasPorcentajes& filas) {
 
 Resultado<FilasPorcentajes> LeerFilasPorcentajes(const QByteArray& contenido, const QString& nombre,
                                                  FilasVacias vacias) {
+  if (!EsTexto(contenido)) return Fallo{QStringLiteral("%1: no es un texto en UTF-8 ni en Windows-1252").arg(nombre)};
   const QStringList lineas = DividirLineas(DecodificarTexto(contenido));
   FilasPorcentajes leidas;
   std::array<std::array<double, 4>, 2> pleno{};
@@ -101,13 +118,12 @@ Resultado<FilasPorcentajes> LeerFilasPorcentajes(const QByteArray& contenido, co
       const QString& t = trozos[v];
       if (t.startsWith(u'-') && Numero(t.mid(1))) return Error(QStringLiteral("un porcentaje no puede ser negativo"));
       const std::optional<double> valor = Numero(t);
-      if (!valor) return Error(QStringLiteral("«%1» no es un número").arg(t));
+      if (!valor) return Error(QStringLiteral("«%1» no es un número").arg(Citado(t)));
       valores[static_cast<std::size_t>(v)] = *valor;
       suma += *valor;
     }
-    if (!std::isfinite(suma) || (!(suma > 0) && vacias == FilasVacias::Prohibidas)) {
-      return Error(QStringLiteral("los números suman 0"));
-    }
+    if (!std::isfinite(suma)) return Error(QStringLiteral("los números son demasiado grandes"));
+    if (!(suma > 0) && vacias == FilasVacias::Prohibidas) return Error(QStringLiteral("los números suman 0"));
     if (datos < kPartidos) {
       leidas.signos[static_cast<std::size_t>(datos)] = {valores[0], valores[1], valores[2]};
     } else {

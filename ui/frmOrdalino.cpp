@@ -139,6 +139,7 @@ void frmOrdalino::Avisar(IconoMensaje icono, const QString& texto) {
 }
 
 void frmOrdalino::Arrancar() {
+  BorrarTemporalesAbandonados(directorio_);
   Cargando = true;
   cboJornada->clear();
   cboJornada->addItem(QStringLiteral("----"));

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <fstream>
 #include <string>
@@ -433,6 +434,41 @@ TEST_F(Cli, EstimacionConEntradasMalas) {
     EXPECT_EQ(Correr(QStringList{fichero, "--columna", "1X21X21X21X21X12"} + extra), 2)
         << extra.join(' ').toStdString();
   }
+}
+
+// Amounts beyond any matchday and shares beyond the revenue are refused,
+// naming the input; the largest allowed ones give finite figures only.
+TEST_F(Cli, ImportesYRepartosAbsurdos) {
+  const QString fichero = Escribir("a.txt", kApuestas);
+  const QString bueno = Escribir("bueno.txt", QByteArray("1 1 1\n").repeated(kPartidos));
+  const QString enorme = "1" + QString(308, '0');
+  const QStringList base{fichero, "--columna", "1X21X21X21X21X12", "--porcentajes", bueno};
+  struct Caso {
+    QStringList extra;
+    QString error;
+  };
+  const Caso casos[] = {
+      {{"--recaudacion", enorme}, "--recaudacion " + enorme + ": el importe pasa de 1.000.000.000.000 euros"},
+      {{"--recaudacion", "1000", "--bote", "14=" + enorme},
+       "--bote 14=" + enorme + ": el importe pasa de 1.000.000.000.000 euros"},
+      {{"--recaudacion", "1500000", "--reparto", "14=1000"},
+       "--reparto: el porcentaje de la categoría 14 debe ir de 0 a 100"},
+      {{"--recaudacion", "1500000", "--reparto", "15=100", "--reparto", "14=100", "--reparto", "13=100"},
+       "--reparto: los porcentajes del reparto suman 324, más de 100"},
+      {{"--recaudacion", "1000", "--premio", "14=1000000000000.01"},
+       "--premio 14=1000000000000.01: el importe pasa de 1.000.000.000.000 euros"},
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(Correr(base + caso.extra), 2) << caso.extra.join(' ').toStdString();
+    EXPECT_TRUE(errores_.contains(caso.error)) << errores_.toStdString();
+    EXPECT_TRUE(salida_.isEmpty());
+  }
+  ASSERT_EQ(Correr(base + QStringList{"--recaudacion", "1000000000000", "--bote", "15=1000000000000", "--bote",
+                                      "14=1000000000000", "--json", "--pendientes"}),
+            0)
+      << errores_.toStdString();
+  EXPECT_FALSE(salida_.contains(QRegularExpression("[:,\\[]-?(inf|nan)"))) << salida_.toStdString();
+  EXPECT_FALSE(QJsonDocument::fromJson(salida_.toUtf8()).isNull());
 }
 
 TEST_F(Cli, UsoIncorrecto) {

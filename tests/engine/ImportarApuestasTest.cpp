@@ -235,9 +235,9 @@ TEST(ImportarApuestas, LosFallosLlevanLaDescripcionDelSistemaYNoDejanApuestas) {
     std::string descripcion;
   };
   std::vector<Fallo> fallos = {
-      {dir.Ruta() / "no-existe.txt", std::strerror(ENOENT)},
-      {dir.Ruta(), std::strerror(EISDIR)},
-      {"", std::strerror(ENOENT)},
+      {dir.Ruta() / "no-existe.txt", "no existe el fichero o la carpeta"},
+      {dir.Ruta(), "es una carpeta"},
+      {"", "no existe el fichero o la carpeta"},
   };
 #ifndef _WIN32
   const auto fifo = dir.Ruta() / "fifo";

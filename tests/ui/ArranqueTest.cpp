@@ -144,6 +144,21 @@ TEST_F(Arranque, UnaEscrituraCortadaDejaLosFicherosEnteros) {
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
 }
 
+// A write killed between its temporary copy and the rename leaves the copy:
+// the next start removes it, and nothing that is not the program's own.
+TEST_F(Arranque, BorraLosTemporalesAbandonados) {
+  const QStringList suyos{"Velarion_porcentajes.txt.Ab3dE9", "Velarion_CG.txt.zz0011", "FICHEROS.TXT.QwErTy",
+                          "Velarion_TEMP.txt.a1b2c3"};
+  const QStringList ajenos{"apuestas.txt.Ab3dE9", "Velarion_CG.txt.corto", "Velarion_CG.txt.Ab3dE9.bak",
+                           "Velarion_CG.txt.a-b-c-"};
+  for (const QString& nombre : suyos + ajenos) Escribir(nombre, "x");
+  QDir(dir_.path()).mkdir("Velarion_CG.txt.carpet");
+  Abrir();
+  for (const QString& nombre : suyos) EXPECT_FALSE(Existe(nombre)) << nombre.toStdString();
+  for (const QString& nombre : ajenos) EXPECT_TRUE(Existe(nombre)) << nombre.toStdString();
+  EXPECT_TRUE(Existe("Velarion_CG.txt.carpet"));
+}
+
 TEST_F(Arranque, LasSeleccionesDelArranqueNoCambianElPleno) {
   Abrir();
   EXPECT_EQ(C<QComboBox>("cboJornadaPLENOGOLES")->currentIndex(), 0);

@@ -135,8 +135,8 @@ TEST_F(Importar, ElFalloMuestraElErrorYNoDejaApuestas) {
 
   ASSERT_EQ(plataforma_.mensajes.size(), 1);
   EXPECT_EQ(plataforma_.mensajes[0].icono, IconoMensaje::Error);
-  EXPECT_EQ(plataforma_.mensajes[0].texto, "ERROR AL IMPORTAR EL FICHERO DE APUESTAS, FICHERO NO IMPORTADO (" +
-                                               QString::fromLocal8Bit(std::strerror(ENOENT)) + ")");
+  EXPECT_EQ(plataforma_.mensajes[0].texto,
+            "ERROR AL IMPORTAR EL FICHERO DE APUESTAS, FICHERO NO IMPORTADO (no existe el fichero o la carpeta)");
   EXPECT_EQ(V().TotalApuestas(), 0);
   EXPECT_TRUE(V().Apuestas().aciertos.empty());
   EXPECT_FALSE(V().Ocupada());

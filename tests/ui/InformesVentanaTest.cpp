@@ -135,7 +135,7 @@ TEST_F(Informes, FallosAlEscribirOAbrirElVisor) {
     Clic(E("cmdVerenBlocdeNotas"));
   }
   ASSERT_EQ(plataforma_.mensajes.size(), 1);
-  EXPECT_EQ(plataforma_.mensajes[0].texto, prefijo + QString::fromLocal8Bit(std::strerror(EFBIG)) + ")");
+  EXPECT_EQ(plataforma_.mensajes[0].texto, prefijo + "el fichero es demasiado grande)");
   EXPECT_EQ(Leer("Velarion_TEMP.txt"), anterior);
   EXPECT_TRUE(plataforma_.visores.isEmpty());
 }
@@ -151,15 +151,15 @@ TEST_F(Informes, UnEnlaceAAlgoQueNoEsUnFichero) {
   QDir(dir_.path()).mkdir("carpeta");
   struct Caso {
     const char* destino;
-    int error;
+    const char* error;
   };
-  for (const Caso& caso : {Caso{"tuberia", EPERM}, Caso{"carpeta", EISDIR}}) {
+  for (const Caso& caso : {Caso{"tuberia", "no es un fichero de datos"}, Caso{"carpeta", "es una carpeta"}}) {
     SCOPED_TRACE(caso.destino);
     plataforma_.mensajes.clear();
     QFile::remove(Ruta("Velarion_TEMP.txt"));
     ASSERT_TRUE(QFile::link(Ruta(caso.destino), Ruta("Velarion_TEMP.txt")));
     Clic(E("cmdVerenBlocdeNotas"));
-    EXPECT_EQ(plataforma_.Textos(), QStringList{prefijo + QString::fromLocal8Bit(std::strerror(caso.error)) + ")"});
+    EXPECT_EQ(plataforma_.Textos(), QStringList{prefijo + caso.error + ")"});
     EXPECT_TRUE(QFileInfo(Ruta("Velarion_TEMP.txt")).isSymLink());
   }
   struct stat estado {};
