@@ -10,7 +10,7 @@
 #include "DirectorioPrograma.h"
 #include "Imagenes.h"
 #include "PlataformaQt.h"
-#include "frmOrdalino.h"
+#include "Programa.h"
 
 int main(int argc, char* argv[]) {
   // Answered before any window system is asked for: it works without a display.
@@ -33,13 +33,21 @@ int main(int argc, char* argv[]) {
   }
 
   velarion::PlataformaQt plataforma;
-  velarion::frmOrdalino ventana(velarion::DirectorioDelPrograma(QApplication::applicationDirPath()), plataforma);
-  senales.Vigilar(ventana, [&ventana] { ventana.PedirCierre(); });
+  velarion::Programa programa(velarion::DirectorioDelPrograma(QApplication::applicationDirPath()), plataforma);
+  velarion::frmOrdalino& ventana = programa.Principal();
+  senales.Vigilar(ventana, [&programa] { programa.PedirCierre(); });
+  // The window shows once start-up has read the last bets file, as it was left.
+  QObject::connect(&ventana, &velarion::frmOrdalino::ArranqueTerminado, &ventana, [&ventana] {
+    if (ventana.Descargada()) {
+      QApplication::quit();  // a stop signal came during start-up
+      return;
+    }
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+      ventana.move(pantalla->availableGeometry().center() - ventana.rect().center());
+    }
+    ventana.show();
+  });
   ventana.Form_Load();
-  if (ventana.Descargada()) return 0;  // a stop signal came during start-up
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    ventana.move(pantalla->availableGeometry().center() - ventana.rect().center());
-  }
-  ventana.show();
+  if (ventana.Descargada()) return 0;
   return QApplication::exec();
 }

@@ -19,6 +19,8 @@
 #include "FicheroApuestasGrande.h"
 #include "Plataforma.h"
 #include "Ventana.h"
+#include "Programa.h"
+#include "Sesion.h"
 #include "frmLoQueFalta.h"
 #include "frmOrdalino.h"
 
@@ -40,7 +42,7 @@ class PlataformaDeMedida : public Plataforma {
   void AbrirDireccion(const QUrl&) override {}
   Resultado<void> AbrirEnVisor(const QString&) override { return {}; }
   void Pitido() override {}
-  void CerrarMensaje() override {}
+  void CerrarDialogos() override {}
 };
 
 // The program's directory, beside the generated file.
@@ -59,40 +61,50 @@ class Directorio {
 struct VentanaDeMedida {
   PlataformaDeMedida plataforma;
   Directorio directorio;
-  frmOrdalino ventana{directorio.Ruta(), plataforma};
+  Programa programa{directorio.Ruta(), plataforma};
+  frmOrdalino& ventana = programa.Principal();
+  Sesion& sesion = programa.LaSesion();
 
   VentanaDeMedida() {
     plataforma.fichero = QString::fromStdString(FicheroApuestasGrande().string());
     ventana.Form_Load();
+    Esperar();
     ventana.show();
     QApplication::processEvents();
   }
   Etiqueta* Control(const QString& nombre) { return ventana.findChild<Etiqueta*>(nombre); }
+  // Until the work a command started has ended, every signal it sent handled.
+  void Esperar() {
+    while (sesion.Trabajando() || ventana.Arrancando()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
 };
 
 void Ventana_Importar(benchmark::State& state) {
   VentanaDeMedida medida;
-  frmOrdalino& ventana = medida.ventana;
   const PlataformaDeMedida& plataforma = medida.plataforma;
   auto* abrir = medida.Control(QStringLiteral("cmdAbrirFichero"));
   for (auto _ : state) {
     emit abrir->Click();
+    medida.Esperar();
     QApplication::processEvents();  // the last repaint
   }
-  if (ventana.TotalApuestas() != kMaxApuestas || plataforma.mensajes == 0) state.SkipWithError("import failed");
+  if (medida.sesion.TotalApuestas() != kMaxApuestas || plataforma.mensajes == 0) state.SkipWithError("import failed");
 }
 
 void Ventana_Clic(benchmark::State& state) {
   VentanaDeMedida medida;
   emit medida.Control(QStringLiteral("cmdAbrirFichero"))->Click();
+  medida.Esperar();
   // A complete winning column, then one match changed back and forth.
   for (int i = 0; i < kPartidos; ++i) emit medida.Control(Miembro("lblResultado1", i))->Click();
+  medida.Esperar();
   QApplication::processEvents();
   Etiqueta* const signos[] = {medida.Control(QStringLiteral("lblResultadoX(0)")),
                               medida.Control(QStringLiteral("lblResultado1(0)"))};
   int vez = 0;
   for (auto _ : state) {
     emit signos[vez++ % 2]->Click();
+    medida.Esperar();
     QApplication::processEvents();
   }
 }
@@ -105,6 +117,7 @@ void RecordarColumna(const char* linea) {
 }
 
 frmLoQueFalta* AbrirLoQueFalta(VentanaDeMedida& medida) {
+  medida.Esperar();
   emit medida.Control(QStringLiteral("cmdLoQueFalta"))->Click();
   auto* w = medida.ventana.findChild<frmLoQueFalta*>();
   while (w->Calculando()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -49,8 +49,10 @@ class Plataforma {
   // The system's default beep.
   virtual void Pitido() = 0;
 
-  // Answers the message box open now, if any, as its OK button would.
-  virtual void CerrarMensaje() = 0;
+  // Answers every message box and open-file dialog open now, as their OK and
+  // Cancel buttons would: a stop signal does not wait for the user. Each
+  // returns to its caller as it would after the user's answer.
+  virtual void CerrarDialogos() = 0;
 };
 
 }  // namespace velarion

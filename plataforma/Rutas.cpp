@@ -99,4 +99,12 @@ QString RutaLegible(const QString& ruta) {
 
 #endif
 
+QString NombreDeFichero(const QString& ruta) {
+  qsizetype ultimo = ruta.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+  ultimo = qMax(ultimo, ruta.lastIndexOf(QLatin1Char('\\')));
+#endif
+  return ruta.mid(ultimo + 1);
+}
+
 }  // namespace velarion

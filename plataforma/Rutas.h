@@ -23,4 +23,8 @@ std::filesystem::path RutaDelSistema(const QString& ruta);
 // as the replacement character, as the file manager shows it.
 QString RutaLegible(const QString& ruta);
 
+// The file name of a path: the part after its last separator ("/", and
+// "\\" on Windows too).
+QString NombreDeFichero(const QString& ruta);
+
 }  // namespace velarion

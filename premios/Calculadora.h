@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "ColumnaGanadora.h"
 #include "Estimacion.h"
 #include "Numeros.h"
+#include "TablaApuestas.h"
 
 namespace velarion {
 
@@ -30,6 +32,17 @@ struct Totales {
   bool verde = false;  // 100 or more: green; less: red
 };
 Totales CalcularTotales(const FilasPremios& filas, std::int32_t totalApuestas, const Separadores& separadores);
+
+// What the calculator opens with: the last scrutiny's counts and the bets
+// file as the session has them, and the amounts kept for the run.
+struct DatosCalculadora {
+  ContadorAciertos contador{};
+  std::int32_t totalApuestas = 0;
+  ColumnaGanadora columna = ColumnaSinResultado();
+  QString fichero;                       // the bets file's name, as shown
+  QString rutaInforme;                   // where the prize report is written
+  std::array<double, 6> premiosEuros{};  // per bet, 15 hits first
+};
 
 // The price of a bet in pesetas (kEurosApuesta in euros).
 inline constexpr double kPesetasEuro = 124.7895;

@@ -1,8 +1,10 @@
 #include "EntradasEstimacion.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include "Numeros.h"
+#include "Rutas.h"
 #include "Texto.h"
 
 namespace velarion {
@@ -74,6 +76,12 @@ Resultado<EntradasEstimacion> LeerEntradas(const QByteArray& contenido, const QS
     }
   }
   return entradas;
+}
+
+Resultado<EntradasEstimacion> LeerFicheroEntradas(const QString& ruta) {
+  const Resultado<QByteArray> contenido = LeerContenidoPorcentajes(ruta);
+  if (!contenido) return Fallo{contenido.error()};
+  return LeerEntradas(*contenido, QFileInfo(RutaLegible(ruta)).fileName());
 }
 
 std::optional<ModeloEstimacion> ModeloDeEntradas(const EntradasEstimacion& entradas) {

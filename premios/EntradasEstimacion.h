@@ -31,6 +31,10 @@ QByteArray EscribirEntradas(const EntradasEstimacion& entradas);
 // Such a file read back; a fault gives a message naming `nombre` and the line.
 Resultado<EntradasEstimacion> LeerEntradas(const QByteArray& contenido, const QString& nombre);
 
+// The file at `ruta` read whole, as a percentages file is (no larger than
+// one), and taken.
+Resultado<EntradasEstimacion> LeerFicheroEntradas(const QString& ruta);
+
 // What the prizes are estimated from, once every match has its percentages
 // and the revenue is more than 0: the public's shares stand for the chances
 // of the outcomes too.

@@ -40,8 +40,12 @@ Resultado<FilasPorcentajes> LeerFilasPorcentajes(const QByteArray& contenido, co
 // when both of its rows sum more than 0.
 std::optional<PorcentajesJornada> Normalizar(const FilasPorcentajes& filas);
 
-// The file at `ruta` (the system's bytes, as Rutas.h keeps them) read and
-// taken; a file larger than a megabyte is no percentages file.
+// The bytes of a percentages file at `ruta` (the system's bytes, as Rutas.h
+// keeps them); a file larger than a megabyte is no percentages file. A
+// failure names the file.
+Resultado<QByteArray> LeerContenidoPorcentajes(const QString& ruta);
+
+// The file at `ruta` read and taken.
 Resultado<PorcentajesJornada> LeerFicheroPorcentajes(const QString& ruta);
 
 }  // namespace velarion

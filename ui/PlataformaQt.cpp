@@ -35,13 +35,20 @@ void PlataformaQt::Mensaje(QObject* propietario, IconoMensaje icono, const QStri
   QMessageBox caja(icono == IconoMensaje::Error ? QMessageBox::Critical : QMessageBox::Warning, kTituloMensajes,
                    mostrado, QMessageBox::Ok, padre);
   caja.setTextFormat(Qt::PlainText);  // match names and paths are never markup
-  abiertas_.push_back(&caja);
+  abiertos_.push_back(&caja);
   caja.exec();
-  abiertas_.pop_back();
+  abiertos_.pop_back();
 }
 
-void PlataformaQt::CerrarMensaje() {
-  if (!abiertas_.empty()) abiertas_.back()->done(QMessageBox::Ok);
+void PlataformaQt::CerrarDialogos() {
+  // Innermost first; each loop returns once control comes back to it.
+  for (auto i = abiertos_.rbegin(); i != abiertos_.rend(); ++i) {
+    if (auto* caja = qobject_cast<QMessageBox*>(*i)) {
+      caja->done(QMessageBox::Ok);
+    } else {
+      (*i)->reject();
+    }
+  }
 }
 
 QFileDialog* PlataformaQt::CrearDialogo(QWidget* propietario, const QString& titulo,
@@ -75,7 +82,10 @@ QString PlataformaQt::ElegirFichero(QObject* propietario, const QString& titulo,
                                     int& indiceFiltro) {
   QFileDialog* dialogo = CrearDialogo(qobject_cast<QWidget*>(propietario), titulo, filtros, indiceFiltro);
   QString elegido;
-  if (dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty()) {
+  abiertos_.push_back(dialogo);
+  const int respuesta = dialogo->exec();
+  abiertos_.pop_back();
+  if (respuesta == QDialog::Accepted && !dialogo->selectedFiles().isEmpty()) {
     elegido = dialogo->selectedFiles().constFirst();
     QStringList nombres;
     for (const FiltroFichero& f : filtros) nombres << f.descripcion;

@@ -4,8 +4,8 @@
 
 #include "Plataforma.h"
 
+class QDialog;
 class QFileDialog;
-class QMessageBox;
 
 namespace velarion {
 
@@ -18,15 +18,16 @@ class PlataformaQt : public Plataforma {
   void AbrirDireccion(const QUrl& direccion) override;
   Resultado<void> AbrirEnVisor(const QString& ruta) override;
   void Pitido() override;
-  void CerrarMensaje() override;
+  void CerrarDialogos() override;
 
   // The dialog ElegirFichero shows, ready to run; for tests of the dialog itself.
   static QFileDialog* CrearDialogo(QWidget* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
                                    int indiceFiltro);
 
  private:
-  // The boxes open now, the innermost last: one may open inside another's loop.
-  std::vector<QMessageBox*> abiertas_;
+  // The boxes and dialogs open now, the innermost last: one may open inside
+  // another's loop.
+  std::vector<QDialog*> abiertos_;
 };
 
 }  // namespace velarion

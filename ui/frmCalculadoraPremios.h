@@ -6,8 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "ColumnaGanadora.h"
-#include "TablaApuestas.h"
+#include "Calculadora.h"
 
 class QLineEdit;
 class QLabel;
@@ -17,17 +16,6 @@ namespace velarion {
 class Etiqueta;
 class FiltroTeclado;
 class Plataforma;
-
-// What the calculator opens with: the last scrutiny's counts and the bets
-// file as the main window has them, and the amounts kept for the run.
-struct DatosCalculadora {
-  ContadorAciertos contador{};
-  std::int32_t totalApuestas = 0;
-  ColumnaGanadora columna = ColumnaSinResultado();
-  QString fichero;                       // the bets file's name, as shown
-  QString rutaInforme;                   // where the prize report is written
-  std::array<double, 6> premiosEuros{};  // per bet, 15 hits first
-};
 
 // The prize calculator: counts of the top categories from the last
 // scrutiny, amounts kept for the run, the total won and the percentage of the

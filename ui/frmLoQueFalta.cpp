@@ -9,10 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
-#include <new>
 
 #include "Columna.h"
 #include "Fondo.h"
@@ -27,8 +24,8 @@
 #include "Numeros.h"
 #include "Plataforma.h"
 #include "Rutas.h"
+#include "Sesion.h"
 #include "Signos.h"
-#include "frmOrdalino.h"
 #include "modCommonDialog.h"
 
 namespace velarion {
@@ -265,8 +262,8 @@ DesenlacePendiente ElResultado(const ColumnaEscrutada& c, const ColumnaGanadora&
 
 }  // namespace
 
-frmLoQueFalta::frmLoQueFalta(frmOrdalino& principal, Plataforma& plataforma, QThreadPool& hilos)
-    : QWidget(&principal), principal_(principal), plataforma_(plataforma), hilos_(hilos) {
+frmLoQueFalta::frmLoQueFalta(Sesion& sesion, Plataforma& plataforma, QWidget* propietario)
+    : QWidget(propietario), sesion_(sesion), plataforma_(plataforma) {
   setObjectName(QStringLiteral("frmLoQueFalta"));
   setWindowTitle(QStringLiteral("VELARION - Lo que falta"));
   setWindowIcon(IconoPrograma());
@@ -277,8 +274,12 @@ frmLoQueFalta::frmLoQueFalta(frmOrdalino& principal, Plataforma& plataforma, QTh
   PonerFondo(this, ColorQt(kGris));
   CrearControles();
 
-  connect(&vigilante_, &QFutureWatcher<ColumnaEscrutada>::finished, this, &frmLoQueFalta::Terminado);
-  connect(&vigilante_, &QFutureWatcher<ColumnaEscrutada>::progressValueChanged, barProgreso, &QProgressBar::setValue);
+  connect(&sesion_, &Sesion::PendientesTerminados, this, &frmLoQueFalta::Terminado);
+  connect(&sesion_, &Sesion::PendientesAvanzan, this, [this](int numero, double hecho) {
+    if (numero == numero_ && enCurso_) barProgreso->setValue(static_cast<int>(hecho * kPasosProgreso));
+  });
+  connect(&sesion_, &Sesion::Cambio, this, &frmLoQueFalta::Seguir);
+  connect(&sesion_, &Sesion::NombresCambiados, this, &frmLoQueFalta::MostrarColumna);
   connect(cmdPegar, &QPushButton::clicked, this, &frmLoQueFalta::cmdPegar_Click);
   connect(cmdAbrir, &QPushButton::clicked, this, &frmLoQueFalta::cmdAbrir_Click);
   connect(cmdReparto, &QPushButton::clicked, this, &frmLoQueFalta::cmdReparto_Click);
@@ -288,7 +289,7 @@ frmLoQueFalta::frmLoQueFalta(frmOrdalino& principal, Plataforma& plataforma, QTh
 
   LeerEntradas();
   entradas_ = Entradas();
-  if (principal.isVisible()) move(principal.geometry().center() - rect().center());
+  if (propietario != nullptr && propietario->isVisible()) move(propietario->geometry().center() - rect().center());
   Seguir();
 }
 
@@ -403,9 +404,9 @@ void frmLoQueFalta::paintEvent(QPaintEvent* /*evento*/) { PintarFondo(*this, *im
 // ---- Following the main window ----
 
 void frmLoQueFalta::MostrarColumna() {
-  const ColumnaGanadora& columna = principal_.Columna();
+  const ColumnaGanadora& columna = sesion_.Columna();
   for (std::size_t i = 0; i <= kPartidos; ++i) {
-    MostrarTexto(txtNombre[i], principal_.NombrePartido(static_cast<int>(i)));
+    MostrarTexto(txtNombre[i], sesion_.NombrePartido(i));
     const std::uint8_t e = columna[i];
     const bool pendiente = e == kSinResultado;
     QString texto = QStringLiteral("?");
@@ -421,10 +422,10 @@ void frmLoQueFalta::MostrarColumna() {
 
 void frmLoQueFalta::Seguir() {
   MostrarColumna();
-  // The bets are being read: the main window says when they are there.
-  if (principal_.Ocupada()) return;
-  const TablaApuestas& tabla = principal_.Apuestas().tabla;
-  const bool mismos = ultimo_ && ultimo_->columna == principal_.Columna() &&
+  // The bets are being read: the session says when they are there.
+  if (sesion_.Importando()) return;
+  const TablaApuestas& tabla = sesion_.Apuestas().tabla;
+  const bool mismos = ultimo_ && ultimo_->columna == sesion_.Columna() &&
                       ultimo_->tabla.Empaquetadas().data() == tabla.Empaquetadas().data() &&
                       ultimo_->tabla.Total() == tabla.Total();
   if (!mismos) Calcular();
@@ -433,12 +434,9 @@ void frmLoQueFalta::Seguir() {
 bool frmLoQueFalta::Calculando() const { return enCurso_; }
 
 void frmLoQueFalta::Calcular() {
-  Cancelar();
   Calculo calculo;
-  calculo.tabla = principal_.Apuestas().tabla;
-  calculo.columna = principal_.Columna();
-  calculo.fichero.nombre = RutaLegible(principal_.RutaApuestas());
-  calculo.fichero.apuestas = calculo.tabla.Total();
+  calculo.tabla = sesion_.Apuestas().tabla;
+  calculo.columna = sesion_.Columna();
   calculo.opciones.estimacion = ModeloDeEntradas(entradas_);
   calculo.opciones.pendientes = true;
   calculo.opciones.mostrar = kMostrar;
@@ -452,31 +450,12 @@ void frmLoQueFalta::Calcular() {
   lblEstado->clear();
   cmdPasarCalculadora->setEnabled(false);
   barProgreso->setValue(0);
-
-  // The computation owns everything it reads: the bets are shared with the
-  // main window and live on while a new file is loaded there.
-  vigilante_.setFuture(QtConcurrent::run(&hilos_, [c = std::move(calculo)](QPromise<ColumnaEscrutada>& promesa) {
-    promesa.setProgressRange(0, kPasosProgreso);
-    try {
-      // The pool's one thread keeps its buffer of every bet's hits from one
-      // computation to the next.
-      thread_local AciertosApuesta aciertos;
-      std::optional<ColumnaEscrutada> hecha = EscrutarColumna(
-          c.opciones, c.fichero, c.tabla, aciertos, TextoColumna(c.columna), c.columna, [&promesa](double hecho) {
-            promesa.setProgressValue(static_cast<int>(hecho * kPasosProgreso));
-            return !promesa.isCanceled();
-          });
-      if (hecha) promesa.addResult(std::move(*hecha));
-    } catch (const std::bad_alloc&) {
-      ColumnaEscrutada sinMemoria;
-      sinMemoria.error = QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta");
-      promesa.addResult(std::move(sinMemoria));
-    }
-  }));
+  // The session replaces the computation under way, if any.
+  numero_ = sesion_.CalcularPendientes(calculo.opciones);
   // Longer than a frame: the progress and the way to stop it show.
-  const int este = ++calculos_;
+  const int este = numero_;
   QTimer::singleShot(kUnFotograma, this, [this, este] {
-    if (este == calculos_ && enCurso_) {
+    if (este == numero_ && enCurso_) {
       barProgreso->show();
       cmdCancelar->show();
     }
@@ -484,23 +463,25 @@ void frmLoQueFalta::Calcular() {
 }
 
 void frmLoQueFalta::Cancelar() {
+  if (!enCurso_) return;
   // Stopped, not waited for: it ends at its next progress report.
-  vigilante_.cancel();
+  sesion_.CancelarPendientes();
   enCurso_ = false;
   barProgreso->hide();
   cmdCancelar->hide();
+  lblEstado->setText(QStringLiteral("Cálculo cancelado."));
 }
 
-void frmLoQueFalta::Terminado() {
+void frmLoQueFalta::Terminado(int numero, const std::optional<ColumnaEscrutada>& escrutada) {
+  if (numero != numero_ || !enCurso_) return;
   enCurso_ = false;
   barProgreso->hide();
   cmdCancelar->hide();
-  const QFuture<ColumnaEscrutada> futuro = vigilante_.future();
-  if (futuro.isCanceled() || futuro.resultCount() == 0 || !ultimo_) {
+  if (!escrutada || !ultimo_) {
     lblEstado->setText(QStringLiteral("Cálculo cancelado."));
     return;
   }
-  escrutada_ = futuro.result();
+  escrutada_ = escrutada;
   const ColumnaEscrutada& c = *escrutada_;
   if (!c.error.isEmpty()) {
     lblEstado->setText(c.error.at(0).toUpper() + c.error.mid(1) + QLatin1Char('.'));
@@ -552,40 +533,22 @@ void frmLoQueFalta::EntradasCambiadas() {
   const EntradasEstimacion nuevas = Entradas();
   if (nuevas == entradas_) return;
   entradas_ = nuevas;
-  conservarFichero_ = false;
+  sesion_.PonerEntradas(nuevas);
   // The same bets and column, valued anew.
-  if (!principal_.Ocupada()) Calcular();
+  if (!sesion_.Importando()) Calcular();
 }
 
 void frmLoQueFalta::LeerEntradas() {
-  const QString ruta = QDir(principal_.DirectorioPrograma()).filePath(kFicheroPorcentajes);
-  EntradasEstimacion vacias;
-  if (!QFileInfo::exists(ruta)) {
-    MostrarEntradas(vacias);
-    return;
+  // A file its reader refused at start stays as it was, and says why, until
+  // the user changes an input.
+  if (sesion_.FalloEntradas() && sesion_.Entradas() == EntradasEstimacion{}) {
+    plataforma_.Mensaje(this, IconoMensaje::Error, *sesion_.FalloEntradas());
   }
-  const Resultado<QByteArray> contenido = LeerPrincipio(ruta, 1 << 20);
-  Resultado<EntradasEstimacion> leidas =
-      contenido
-          ? velarion::LeerEntradas(*contenido, kFicheroPorcentajes)
-          : Resultado<EntradasEstimacion>(Fallo{QStringLiteral("%1: %2").arg(kFicheroPorcentajes, contenido.error())});
-  if (!leidas) {
-    plataforma_.Mensaje(this, IconoMensaje::Error, leidas.error());
-    conservarFichero_ = true;
-    MostrarEntradas(vacias);
-    return;
-  }
-  MostrarEntradas(*leidas);
+  MostrarEntradas(sesion_.Entradas());
 }
 
 void frmLoQueFalta::closeEvent(QCloseEvent* evento) {
   Cancelar();
-  // Written whole: the old file stays if the new one cannot be. A failure
-  // here is as quiet as the main window's at its close.
-  if (!conservarFichero_) {
-    static_cast<void>(EscribirFichero(QDir(principal_.DirectorioPrograma()).filePath(kFicheroPorcentajes),
-                                      EscribirEntradas(Entradas())));
-  }
   evento->accept();
 }
 
@@ -636,16 +599,17 @@ void frmLoQueFalta::cmdInforme_Click() {
     plataforma_.Mensaje(this, IconoMensaje::Error, QStringLiteral("NO HAY DATOS PARA MOSTRAR EN EL BLOC DE NOTAS"));
     return;
   }
-  GenerarFicheroBlocNotas(plataforma_, this, TextoColumnaEscrutada(*escrutada_),
-                          QDir(principal_.DirectorioPrograma()).filePath(kFicheroInforme));
+  GenerarFicheroBlocNotas(plataforma_, this, TextoColumnaEscrutada(*escrutada_), sesion_.Ruta(kFicheroInforme));
 }
 
 void frmLoQueFalta::cmdPasarCalculadora_Click() {
   if (!escrutada_ || !escrutada_->estimacion) return;
   const EstimacionPremios& premios = escrutada_->estimacion->premios;
+  std::array<double, 6> importes = sesion_.PremiosEuros();
   for (std::size_t r = 0; r < 6; ++r) {
-    if (premios.premio[r]) principal_.PremiosEuros[r] = *premios.premio[r];
+    if (premios.premio[r]) importes[r] = *premios.premio[r];
   }
+  sesion_.PonerPremiosEuros(importes);
   lblEstado->setText(QStringLiteral("Los premios estimados están en la calculadora."));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -15,7 +14,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-class QThreadPool;
 
 namespace velarion {
 
@@ -25,24 +23,22 @@ class FiltroTeclado;
 class GraficoCategorias;
 class ModeloDesenlaces;
 class Plataforma;
-class frmOrdalino;
+class Sesion;
 
 // "Lo que falta": what the matches still without result can bring to the
-// main window's bets. It follows the main window's column and bets, works
-// on a thread of its own so that neither window ever waits, and keeps the
-// estimate's inputs in the program's folder.
+// session's bets. It follows the session's column and bets, has its work
+// done on the session's worker so that no window ever waits, and keeps the
+// estimate's inputs in the session.
 class frmLoQueFalta : public QWidget {
   Q_OBJECT
 
  public:
-  // `hilos` runs the computations; it outlives the window, so that one
-  // stopped by a close ends on its own.
-  frmLoQueFalta(frmOrdalino& principal, Plataforma& plataforma, QThreadPool& hilos);
+  // Owned by `propietario`, the main window, over which it opens.
+  frmLoQueFalta(Sesion& sesion, Plataforma& plataforma, QWidget* propietario);
   ~frmLoQueFalta() override;
 
-  // The main window's bets, column or names changed: the names are shown
-  // again, and the outcomes worked out again when the bets or the column
-  // are not those of the last computation.
+  // The session's bets or column changed: the outcomes are worked out again
+  // when they are not those of the last computation.
   void Seguir();
   // Whether a computation is under way.
   bool Calculando() const;
@@ -52,18 +48,17 @@ class frmLoQueFalta : public QWidget {
   void paintEvent(QPaintEvent* evento) override;
 
  private:
-  // What a computation needs, taken from both windows when it starts.
+  // What a computation started from.
   struct Calculo {
     TablaApuestas tabla;
     ColumnaGanadora columna = ColumnaSinResultado();
-    FicheroEscrutado fichero;
     OpcionesColumna opciones;
   };
 
   void CrearControles();
   void MostrarColumna();
   void Calcular();
-  void Terminado();
+  void Terminado(int numero, const std::optional<ColumnaEscrutada>& escrutada);
   void Cancelar();
   void MostrarEntradas(const EntradasEstimacion& entradas);
   EntradasEstimacion Entradas() const;
@@ -76,17 +71,13 @@ class frmLoQueFalta : public QWidget {
   void cmdInforme_Click();
   void cmdPasarCalculadora_Click();
 
-  frmOrdalino& principal_;
+  Sesion& sesion_;
   Plataforma& plataforma_;
-  QThreadPool& hilos_;
-  QFutureWatcher<ColumnaEscrutada> vigilante_;
-  int calculos_ = 0;                           // computations started
+  int numero_ = 0;                             // the session's number of the last computation started
   bool enCurso_ = false;                       // one started has neither ended nor been stopped
   std::optional<Calculo> ultimo_;              // what the last computation started from
   std::optional<ColumnaEscrutada> escrutada_;  // its result, when it ended
   EntradasEstimacion entradas_;                // the inputs as the last computation took them
-  // The file read at opening was bad: it is kept until the user changes an input.
-  bool conservarFichero_ = false;
 
   Area* picColumna = nullptr;
   Area* picEstimacion = nullptr;

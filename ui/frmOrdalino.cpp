@@ -26,8 +26,6 @@
 #include "ResumenAciertos.h"
 #include "Rutas.h"
 #include "Textos.h"
-#include "frmCalculadoraPremios.h"
-#include "frmLoQueFalta.h"
 
 namespace velarion {
 
@@ -41,31 +39,10 @@ constexpr Color kMarcaRoja = 0x008080FF;
 constexpr Color kEnlace = kBlanco;
 constexpr Color kEnlaceResaltado = kGris;
 
-// The file name: the part of a path after its last separator.
-QString NombreDeFichero(const QString& ruta) {
-  qsizetype ultimo = ruta.lastIndexOf(QLatin1Char('/'));
-#ifdef Q_OS_WIN
-  ultimo = qMax(ultimo, ruta.lastIndexOf(QLatin1Char('\\')));
-#endif
-  return ruta.mid(ultimo + 1);
-}
-
-// Counts a scope as under way for as long as it runs, whatever way it ends.
-class Mientras {
- public:
-  explicit Mientras(int& cuenta) : cuenta_(cuenta) { ++cuenta_; }
-  ~Mientras() { --cuenta_; }
-  Mientras(const Mientras&) = delete;
-  Mientras& operator=(const Mientras&) = delete;
-
- private:
-  int& cuenta_;
-};
-
 }  // namespace
 
-frmOrdalino::frmOrdalino(QString directorioPrograma, Plataforma& plataforma, QWidget* padre)
-    : QWidget(padre), directorio_(std::move(directorioPrograma)), plataforma_(plataforma), dialogo_(plataforma) {
+frmOrdalino::frmOrdalino(Sesion& sesion, Plataforma& plataforma, QWidget* padre)
+    : QWidget(padre), sesion_(sesion), plataforma_(plataforma), dialogo_(plataforma) {
   setObjectName(QStringLiteral("frmOrdalino"));
   setWindowTitle(kTituloVentana);
   setWindowIcon(IconoPrograma());
@@ -73,14 +50,11 @@ frmOrdalino::frmOrdalino(QString directorioPrograma, Plataforma& plataforma, QWi
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(Px(7935), Px(6840));
   PonerFondo(this, ColorQt(kGris));
-  hilos_.setMaxThreadCount(1);
   CrearControles();
   ConectarEventos();
 }
 
-// The "Lo que falta" window goes first: its computation is stopped before
-// the thread pool waits for it.
-frmOrdalino::~frmOrdalino() { delete loQueFalta_; }
+frmOrdalino::~frmOrdalino() = default;
 
 void frmOrdalino::ConectarEventos() {
   connect(cmdAbrirFichero, &Etiqueta::Click, this, &frmOrdalino::cmdAbrirFichero_Click);
@@ -88,6 +62,13 @@ void frmOrdalino::ConectarEventos() {
     connect(lblResultado1[i], &Etiqueta::Click, this, [this, i] { lblResultado_Click(i, kSigno1); });
     connect(lblResultadoX[i], &Etiqueta::Click, this, [this, i] { lblResultado_Click(i, kSignoX); });
     connect(lblResultado2[i], &Etiqueta::Click, this, [this, i] { lblResultado_Click(i, kSigno2); });
+  }
+  // The names are the boxes' texts, whatever puts them there: the design, a
+  // fixtures file, the user.
+  for (std::size_t i = 0; i < txtPartido.size(); ++i) {
+    sesion_.PonerNombrePartido(i, txtPartido[i]->text());
+    connect(txtPartido[i], &QLineEdit::textChanged, this,
+            [this, i](const QString& nombre) { sesion_.PonerNombrePartido(i, nombre); });
   }
   for (int k = 0; k <= 15; ++k) {
     connect(cmdVerDetalle[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
@@ -107,29 +88,42 @@ void frmOrdalino::ConectarEventos() {
   connect(imgTamberlo, &Etiqueta::Click, this, AbrirVelarion);
   connect(lblVelarion, &Etiqueta::Click, this, AbrirVelarion);
   connect(lblDespacho, &Etiqueta::Click, this, [this] { plataforma_.AbrirDireccion(QUrl(kWebPrestovalia)); });
-}
 
-QString frmOrdalino::Ruta(const QString& nombre) const { return QDir(directorio_).filePath(nombre); }
+  connect(&sesion_, &Sesion::ImportacionAvanza, this,
+          [this](std::int32_t n) { lblApuImportadas->setText(QString::number(n)); });
+  connect(&sesion_, &Sesion::ImportacionTerminada, this, &frmOrdalino::ImportacionTerminada);
+  connect(&sesion_, &Sesion::RecuentoTerminado, this, [this] {
+    if (AutoComprobacion()) MostrarLineasAciertos();
+  });
+}
 
 // ---- Start-up and shut-down ----
 
 void frmOrdalino::Form_Load() {
   arrancando_ = true;
   Arrancar();
+}
+
+void frmOrdalino::TerminarArranque() {
   arrancando_ = false;
   // A stop signal during start-up: the one shut-down, now that it has ended.
   if (cierrePedido_) close();
+  emit ArranqueTerminado();
 }
 
 void frmOrdalino::PedirCierre() {
   if (!arrancando_) {
-    close();
+    // A box or dialog open now is answered first; the shut-down runs once
+    // its own event loop has returned, never inside it.
+    plataforma_.CerrarDialogos();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return;
   }
   // Start-up runs to its end first: an import under way stops at its next
   // progress report, and a message box open now is answered.
   cierrePedido_ = true;
-  plataforma_.CerrarMensaje();
+  sesion_.DetenerImportacion();
+  plataforma_.CerrarDialogos();
 }
 
 void frmOrdalino::Avisar(IconoMensaje icono, const QString& texto) {
@@ -139,7 +133,7 @@ void frmOrdalino::Avisar(IconoMensaje icono, const QString& texto) {
 }
 
 void frmOrdalino::Arrancar() {
-  BorrarTemporalesAbandonados(directorio_);
+  sesion_.CargarFicheros();
   Cargando = true;
   cboJornada->clear();
   cboJornada->addItem(QStringLiteral("----"));
@@ -149,27 +143,43 @@ void frmOrdalino::Arrancar() {
   CargarFicheroPartidos(kFicheroPartidos);
   Cargando = false;
 
-  ColumnaGanadora_ = ColumnaSinResultado();
-  LeerColumnaGanadora();
-
-  const QString ultimo = Ruta(kFicheroUltimo);
-  if (QFileInfo::exists(ultimo)) {
-    const Resultado<QByteArray> linea = LeerPrimeraLinea(ultimo);
-    // The path as it was written, byte for byte: no trimming, no check. A
-    // failure is quiet: the window opens as at a first start.
-    if (!linea || !ImportarApuestas(TextoDesdeBytes(*linea))) {
-      HabilitarControles();
-      return;
+  // The winning column its file kept, with the looks of its labels.
+  sesion_.PonerContarSiempre(AutoComprobacion());
+  if (sesion_.ColumnaLeida()) {
+    for (int m = 0; m < kPartidos; ++m) MostrarResultado(m);
+    for (std::size_t fila = 0; fila < 2; ++fila) {
+      for (Etiqueta* gol : {lblSignoGOLES0[fila], lblSignoGOLES1[fila], lblSignoGOLES2[fila], lblSignoGOLESM[fila]}) {
+        PonerColores(gol, ColorQt(kBlanco), ColorQt(kTextoAtenuado));
+      }
     }
+    lblJornadaPLENOGOLES->setText(
+        QString::fromStdString(HallarRESULTADOPOSICION(sesion_.Columna()[kEntradaPleno])));
   }
-  ActualizarMarcasColor();
+
+  const std::optional<Resultado<QString>>& ultimo = sesion_.UltimoFichero();
+  if (!ultimo) {
+    ActualizarMarcasColor();
+    TerminarArranque();
+    return;
+  }
+  if (!*ultimo) {
+    // A record without a line: quietly, the window opens as at a first start.
+    HabilitarControles();
+    TerminarArranque();
+    return;
+  }
+  importacionDeArranque_ = true;
+  DeshabilitarControles();
+  sesion_.Importar(**ultimo);
+  MostrarFichero();
 }
 
 void frmOrdalino::closeEvent(QCloseEvent* evento) {
-  if (importando_ > 0) {
+  if (sesion_.Importando() || arrancando_) {
     // The import stops at its next progress report; the window closes once it
-    // has unwound, outside its event loop.
+    // has ended.
     cierrePedido_ = true;
+    sesion_.DetenerImportacion();
     evento->ignore();
     return;
   }
@@ -180,16 +190,10 @@ void frmOrdalino::closeEvent(QCloseEvent* evento) {
 void frmOrdalino::Form_Unload() {
   if (descargada_) return;
   descargada_ = true;
-  if (loQueFalta_) loQueFalta_->close();
-  if (GuardarColumnaGanadora()) {
-    // Blanks only decide whether there is a path: a file name may begin or end
-    // with one. The path goes back as the bytes it came as, not as shown.
-    // A failure here is as quiet as the rest of the shut-down.
-    if (!rutaApuestas_.trimmed().isEmpty()) {
-      static_cast<void>(EscribirFichero(Ruta(kFicheroUltimo), BytesDesdeTexto(rutaApuestas_) + "\r\n"));
-    }
-  }
-  apuestas_.Vaciar();
+  emit Descargando();
+  // A failure here is as quiet as the rest of the shut-down.
+  sesion_.GuardarFicheros();
+  sesion_.VaciarApuestas();
 }
 
 void frmOrdalino::paintEvent(QPaintEvent* /*evento*/) { PintarFondo(*this, *imgFondo); }
@@ -224,30 +228,50 @@ void frmOrdalino::cmdAbrirFichero_Click() {
 
   ReiniciarImportacion();
   ReiniciarColumnaBase();
-  {
-    // From here a close waits for the command to end.
-    const Mientras importando(importando_);
-    QCoreApplication::processEvents();  // shows the cleared counts before the busy state
-    if (const Esperado<void, FalloImportacion> hecha = ImportarApuestas(NombreFichero); hecha) {
-      ActualizarMarcasColor();
-    } else {
-      FalloDeImportacion(hecha.error());
-    }
-  }
-  emit Cambio();
-  if (cierrePedido_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  importacionDeArranque_ = false;
+  DeshabilitarControles();
+  sesion_.Importar(NombreFichero);
+  MostrarFichero();
 }
 
-// The import command's failure path: a stop shows no message.
-void frmOrdalino::FalloDeImportacion(const FalloImportacion& fallo) {
-  if (!fallo.detenida) {
-    Avisar(IconoMensaje::Error, kErrorImportar + QString::fromStdString(fallo.descripcion) + QStringLiteral(")"));
+void frmOrdalino::ImportacionTerminada(const Esperado<ResultadoImportacion, FalloImportacion>& importada) {
+  const bool arranque = std::exchange(importacionDeArranque_, false);
+  if (!importada) {
+    // The failure path: a stop, or a failure at start-up, shows no message.
+    if (!importada.error().detenida && !arranque) {
+      Avisar(IconoMensaje::Error,
+             kErrorImportar + QString::fromStdString(importada.error().descripcion) + QStringLiteral(")"));
+    }
+    ReiniciarImportacion();
+    HabilitarControles();
+    // The hit lines would otherwise still count bets that are gone.
+    if (!arranque && AutoComprobacion()) RellenarCombosAciertos();
+  } else {
+    const ResultadoImportacion& resultado = *importada;
+    if (resultado.limiteAlcanzado) Avisar(IconoMensaje::Aviso, kLimiteApuestas);
+
+    const std::int64_t n = sesion_.TotalApuestas();
+    lblApuImportadas->setText(Numero(n, 0, true));
+    // 0.75 euros and 124.7895 pesetas a bet, exactly: the pesetas rounded half up.
+    lblApuImportadasEURO->setText(Numero(n * 75, 2, true));
+    lblApuImportadasEURO->setToolTip(Numero((n * 1247895 + 5) / 10, 3, true) + QStringLiteral(" Pts"));
+    MostrarColumnaBase();
+    for (Etiqueta* linea : Label1) linea->clear();
+    if (AutoComprobacion()) MostrarLineasAciertos();  // counted by the import itself
+    HabilitarControles();
+
+    if (resultado.caracteresInvalidos) {
+      Avisar(IconoMensaje::Aviso, kAvisoCaracteres);
+    } else if (n == 0) {
+      Avisar(IconoMensaje::Aviso, kAvisoCeroApuestas);
+    }
+    ActualizarMarcasColor();
   }
-  ReiniciarImportacion();
-  apuestas_.Vaciar();
-  HabilitarControles();
-  // The hit lines would otherwise still count bets that are gone.
-  if (AutoComprobacion()) RellenarCombosAciertos();
+  if (arrancando_) {
+    TerminarArranque();
+  } else if (cierrePedido_) {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  }
 }
 
 void frmOrdalino::ReiniciarImportacion() {
@@ -257,54 +281,11 @@ void frmOrdalino::ReiniciarImportacion() {
   for (QPushButton* boton : cmdVerDetalle) boton->hide();
 }
 
-void frmOrdalino::MostrarFichero(const QString& ruta) {
-  rutaApuestas_ = ruta;
-  const QString legible = RutaLegible(ruta);
+void frmOrdalino::MostrarFichero() {
+  const QString legible = RutaLegible(sesion_.RutaApuestas());
   MostrarTexto(txtFichero, NombreDeFichero(legible));
   txtFichero->setToolTip(legible);
   setWindowTitle(kTituloVentana + kTituloConFichero + txtFichero->text());
-}
-
-Esperado<void, FalloImportacion> frmOrdalino::ImportarApuestas(const QString& ruta) {
-  conteoAlDia_ = false;
-  DeshabilitarControles();
-  MostrarFichero(ruta);
-
-  Esperado<ResultadoImportacion, FalloImportacion> importada = Fallo{FalloImportacion{}};
-  {
-    const Mientras importando(importando_);
-    // A repaint costs; the count shows about once a frame, always at 1,000.
-    QElapsedTimer reloj;
-    reloj.start();
-    importada = velarion::ImportarApuestas(RutaDelSistema(ruta), apuestas_, [&](std::int32_t n) {
-      if (n == 1000 || reloj.elapsed() >= 16) {
-        lblApuImportadas->setText(QString::number(n));
-        reloj.restart();
-      }
-      QCoreApplication::processEvents();
-      return !cierrePedido_;
-    });
-  }
-  if (!importada) return Fallo{importada.error()};
-  const ResultadoImportacion& resultado = *importada;
-  if (resultado.limiteAlcanzado) Avisar(IconoMensaje::Aviso, kLimiteApuestas);
-
-  const std::int64_t n = apuestas_.TotalApuestas();
-  lblApuImportadas->setText(Numero(n, 0, true));
-  // 0.75 euros and 124.7895 pesetas a bet, exactly: the pesetas rounded half up.
-  lblApuImportadasEURO->setText(Numero(n * 75, 2, true));
-  lblApuImportadasEURO->setToolTip(Numero((n * 1247895 + 5) / 10, 3, true) + QStringLiteral(" Pts"));
-  MostrarColumnaBase();
-  for (Etiqueta* linea : Label1) linea->clear();
-  if (AutoComprobacion()) RellenarCombosAciertos();
-  HabilitarControles();
-
-  if (resultado.caracteresInvalidos) {
-    Avisar(IconoMensaje::Aviso, kAvisoCaracteres);
-  } else if (n == 0) {
-    Avisar(IconoMensaje::Aviso, kAvisoCeroApuestas);
-  }
-  return {};
 }
 
 // ---- Base column summary ----
@@ -330,7 +311,7 @@ void frmOrdalino::ReiniciarColumnaBase() {
 }
 
 void frmOrdalino::MostrarColumnaBase() {
-  const ResumenColumnaBase resumen = CalcularColumnaBase(apuestas_.conteoSignos, apuestas_.plenosUsados);
+  const ResumenColumnaBase resumen = CalcularColumnaBase(sesion_.Apuestas().conteoSignos, sesion_.Apuestas().plenosUsados);
   for (int m = 0; m < kPartidos; ++m) {
     for (Signo s = 0; s < 3; ++s) MarcarSigno(m, s, resumen.signosUsados[static_cast<std::size_t>(m)][s]);
   }
@@ -347,20 +328,20 @@ void frmOrdalino::MostrarColumnaBase() {
 
 bool frmOrdalino::AutoComprobacion() const { return chkComprobacionAciertos->isChecked(); }
 
-void frmOrdalino::RellenarCombosAciertos() {
-  ContadorAciertos_.fill(0);
-  DeshabilitarControles();
-  ContarAciertos(apuestas_.tabla, ColumnaGanadora_, apuestas_.aciertos, ContadorAciertos_);
-  conteoAlDia_ = true;
+// The count runs on the session's worker; the lines fill when it ends.
+void frmOrdalino::RellenarCombosAciertos() { sesion_.Recontar(); }
+
+void frmOrdalino::MostrarLineasAciertos() {
+  const ContadorAciertos& contador = sesion_.Contador();
   for (int k = 0; k <= 15; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    Label1[i]->setText(QString::fromStdString(LineaAciertos(k, ContadorAciertos_[i])));
-    if (k >= 10) cmdVerDetalle[i]->setVisible(BotonDetalleVisible(ContadorAciertos_, k));
+    Label1[i]->setText(QString::fromStdString(LineaAciertos(k, contador[i])));
+    if (k >= 10) cmdVerDetalle[i]->setVisible(BotonDetalleVisible(contador, k));
   }
-  HabilitarControles();
 }
 
 void frmOrdalino::chkComprobacionAciertos_Click() {
+  sesion_.PonerContarSiempre(AutoComprobacion());
   if (AutoComprobacion()) {
     chkComprobacionAciertos->setToolTip(kAyudaComprobacionActivada);
     RellenarCombosAciertos();
@@ -375,10 +356,11 @@ void frmOrdalino::chkComprobacionAciertos_Click() {
 
 // The bet of a top category that holds one, match by match, with its misses.
 void frmOrdalino::cmdVerDetalle_Click(int k) {
-  NombresPartidos nombres;
-  for (std::size_t i = 0; i < nombres.size(); ++i) nombres[i] = txtPartido[i]->text().toStdString();
+  // Against the column as it is: a count not yet back is made here.
+  sesion_.ContadorAlDia();
+  const ApuestasCargadas& apuestas = sesion_.Apuestas();
   const std::optional<std::string> detalle =
-      TextoDetalleApuesta(apuestas_.tabla, apuestas_.aciertos, ColumnaGanadora_, nombres, k);
+      TextoDetalleApuesta(apuestas.tabla, apuestas.aciertos, sesion_.Columna(), sesion_.Nombres(), k);
   if (detalle) Avisar(IconoMensaje::Aviso, QString::fromStdString(*detalle));
 }
 
@@ -390,78 +372,49 @@ void frmOrdalino::cmdVerenBlocdeNotas_Click() {
     return;
   }
   // The lines show the counters of the last scrutiny whenever they show at all.
-  GenerarFicheroBlocNotas(plataforma_, this, TextoResumenAciertos(ContadorAciertos_), Ruta(kFicheroInforme));
+  GenerarFicheroBlocNotas(plataforma_, this, TextoResumenAciertos(sesion_.Contador()), sesion_.Ruta(kFicheroInforme));
 }
 
-// ---- Prize calculator ----
+// ---- Prize calculator and what is left: windows of their own ----
 
 void frmOrdalino::cmdCalculadoraPremios_Click() {
-  if (TotalApuestas() <= 0) {
+  if (sesion_.TotalApuestas() <= 0) {
     Avisar(IconoMensaje::Error, QStringLiteral("ERROR: HAY 0 APUESTAS CARGADAS"));
     return;
   }
-  // With the auto-check box unticked the counters may belong to other bets or
-  // an older column: they are made afresh, the hit lines left as they are.
-  if (!conteoAlDia_) {
-    ContarAciertos(apuestas_.tabla, ColumnaGanadora_, apuestas_.aciertos, ContadorAciertos_);
-    conteoAlDia_ = true;
-  }
-  frmCalculadoraPremios calculadora(this, plataforma_, DatosParaCalculadora());
-  calculadora.Form_Load();
-  if (calculadora.exec() == QDialog::Accepted) PremiosEuros = calculadora.PremiosEuros();
+  emit CalculadoraPedida();
 }
-
-// ---- What is left ----
 
 void frmOrdalino::cmdLoQueFalta_Click() {
-  if (TotalApuestas() <= 0) {
+  if (sesion_.TotalApuestas() <= 0) {
     Avisar(IconoMensaje::Error, QStringLiteral("ERROR: HAY 0 APUESTAS CARGADAS"));
     return;
   }
-  if (!loQueFalta_) {
-    loQueFalta_ = new frmLoQueFalta(*this, plataforma_, hilos_);
-    connect(this, &frmOrdalino::Cambio, loQueFalta_, &frmLoQueFalta::Seguir);
-  }
-  loQueFalta_->show();
-  loQueFalta_->raise();
-  loQueFalta_->activateWindow();
-}
-
-QString frmOrdalino::NombrePartido(int fila) const { return txtPartido[static_cast<std::size_t>(fila)]->text(); }
-
-DatosCalculadora frmOrdalino::DatosParaCalculadora() const {
-  return {.contador = ContadorAciertos_,
-          .totalApuestas = TotalApuestas(),
-          .columna = ColumnaGanadora_,
-          .fichero = txtFichero->text(),
-          .rutaInforme = Ruta(kFicheroInforme),
-          .premiosEuros = PremiosEuros};
+  emit LoQueFaltaPedida();
 }
 
 // ---- Winning column ----
 
-void frmOrdalino::PonerResultado(int fila, std::uint8_t signo) {
+void frmOrdalino::MostrarResultado(int fila) {
   const auto i = static_cast<std::size_t>(fila);
+  const std::uint8_t signo = sesion_.Columna()[i];
   const std::array<Etiqueta*, 3> etiquetas{lblResultado1[i], lblResultadoX[i], lblResultado2[i]};
   for (std::size_t s = 0; s < 3; ++s) {
     const bool seleccionada = s == signo;
     PonerColores(etiquetas[s], ColorQt(seleccionada ? kSeleccionado : kBlanco), ColorQt(seleccionada ? kNegro : kGris));
   }
-  ColumnaGanadora_[i] = signo <= kSigno2 ? signo : kSinResultado;
-  conteoAlDia_ = false;
 }
 
 void frmOrdalino::lblResultado_Click(int fila, Signo signo) {
+  const auto i = static_cast<std::size_t>(fila);
   // A second click on the selected sign clears the match's result.
-  PonerResultado(fila, ColumnaGanadora_[static_cast<std::size_t>(fila)] == signo ? kSinResultado : signo);
-  // First, so that what is left is worked out on its thread while this one counts.
-  emit Cambio();
-  if (AutoComprobacion()) RellenarCombosAciertos();
+  sesion_.PonerEntrada(i, sesion_.Columna()[i] == signo ? kSinResultado : signo);
+  MostrarResultado(fila);
   ActualizarMarcasColor();
 }
 
 void frmOrdalino::lblJornadaPLENOGOLES_Click() {
-  if (TotalApuestas() <= 0) return;
+  if (sesion_.TotalApuestas() <= 0) return;
   DeshabilitarControles();
   cboJornadaPLENOGOLES->show();
   cboJornadaPLENOGOLES->raise();
@@ -472,18 +425,15 @@ void frmOrdalino::cboJornadaPLENOGOLES_Click() {
   if (Cargando) return;
   lblJornadaPLENOGOLES->setText(cboJornadaPLENOGOLES->currentText());
   const QString almacenado = lblJornadaPLENOGOLES->text().remove(QLatin1Char('-'));
-  ColumnaGanadora_[kEntradaPleno] = static_cast<std::uint8_t>(HallarPOSICIONRESULTADO(almacenado.toStdString()));
-  conteoAlDia_ = false;
   cboJornadaPLENOGOLES->hide();
   HabilitarControles();
-  emit Cambio();
-  if (AutoComprobacion()) RellenarCombosAciertos();
+  sesion_.PonerEntrada(kEntradaPleno, static_cast<std::uint8_t>(HallarPOSICIONRESULTADO(almacenado.toStdString())));
   ActualizarMarcasColor();
 }
 
 void frmOrdalino::ActualizarMarcasColor() {
   for (std::size_t i = 0; i < kPartidos; ++i) {
-    const std::uint8_t signo = ColumnaGanadora_[i];
+    const std::uint8_t signo = sesion_.Columna()[i];
     if (signo > kSigno2) {
       lblColor[i]->hide();
       continue;
@@ -493,41 +443,10 @@ void frmOrdalino::ActualizarMarcasColor() {
   }
 }
 
-// ---- Winning column file ----
-
-void frmOrdalino::LeerColumnaGanadora() {
-  const QString nombre = BuscarFichero(directorio_, kFicheroColumna);
-  if (nombre.isEmpty()) return;
-  ficheroColumna_ = nombre;  // written back over the same file
-
-  // Only the first 16 characters of the first line count.
-  const Resultado<QByteArray> principio = LeerPrincipio(Ruta(nombre), 64);
-  if (!principio) return;
-  const std::optional<ColumnaGanadora> columna =
-      LeerLineaColumnaGanadora(std::string_view(principio->constData(), static_cast<std::size_t>(principio->size())));
-  if (!columna) return;  // an empty file has no line
-
-  for (int m = 0; m < kPartidos; ++m) PonerResultado(m, (*columna)[static_cast<std::size_t>(m)]);
-  for (std::size_t fila = 0; fila < 2; ++fila) {
-    for (Etiqueta* gol : {lblSignoGOLES0[fila], lblSignoGOLES1[fila], lblSignoGOLES2[fila], lblSignoGOLESM[fila]}) {
-      PonerColores(gol, ColorQt(kBlanco), ColorQt(kTextoAtenuado));
-    }
-  }
-  ColumnaGanadora_[kEntradaPleno] = (*columna)[kEntradaPleno];
-  conteoAlDia_ = false;
-  lblJornadaPLENOGOLES->setText(QString::fromStdString(HallarRESULTADOPOSICION(ColumnaGanadora_[kEntradaPleno])));
-}
-
-bool frmOrdalino::GuardarColumnaGanadora() {
-  const QString nombre = ficheroColumna_.isEmpty() ? kFicheroColumna : ficheroColumna_;
-  return static_cast<bool>(
-      EscribirFichero(Ruta(nombre), QByteArray::fromStdString(EscribirLineaColumnaGanadora(ColumnaGanadora_))));
-}
-
 // ---- Matchday fixtures ----
 
 bool frmOrdalino::CargarFicheroPartidos(const QString& nombre) {
-  const LecturaPartidos lectura = CargarPartidos(directorio_, nombre);
+  const LecturaPartidos lectura = CargarPartidos(sesion_.Directorio(), nombre);
   if (lectura.jornada) cboJornada->setCurrentIndex(*lectura.jornada);
   MostrarFilas(lectura.filas);
   if (!lectura.completo) return false;
@@ -544,14 +463,13 @@ void frmOrdalino::cboJornada_Click() {
   if (cboJornada->currentIndex() <= 0) return;
   const QString jornada = cboJornada->currentText();
   // The text file's rows as far as it goes, then the XML file when it fell short.
-  const LecturaJornadaTexto texto = CargarJornadaTexto(directorio_, jornada);
+  const LecturaJornadaTexto texto = CargarJornadaTexto(sesion_.Directorio(), jornada);
   MostrarFilas(texto.filas);
   if (!texto.completo) CargarJornadaXml(jornada);
-  emit Cambio();
 }
 
 void frmOrdalino::CargarJornadaXml(const QString& jornada) {
-  const LecturaJornadaXml lectura = velarion::CargarJornadaXml(directorio_, jornada);
+  const LecturaJornadaXml lectura = velarion::CargarJornadaXml(sesion_.Directorio(), jornada);
   switch (lectura.estado) {
     case LecturaJornadaXml::Estado::Malformado: Avisar(IconoMensaje::Error, ErrorJornada(jornada)); return;
     case LecturaJornadaXml::Estado::Erroneo:

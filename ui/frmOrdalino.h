@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
-#include <QThreadPool>
 #include <QWidget>
 #include <array>
 
 #include "ColumnaGanadora.h"
 #include "ImportarApuestas.h"
 #include "Plataforma.h"
-#include "frmCalculadoraPremios.h"
+#include "Sesion.h"
 #include "modCommonDialog.h"
 
 class QCheckBox;
@@ -21,21 +19,21 @@ namespace velarion {
 
 class Area;
 class Etiqueta;
-class frmLoQueFalta;
 
-// The program's working window. It owns the run's state: the bets and their
-// counts, the hits of every bet and the histogram, the winning column.
+// The program's working window: the bets, their base column, the winning
+// column and the hit lines of the session it shows, and the commands on
+// them. Other windows it only asks for, by its signals.
 class frmOrdalino : public QWidget {
   Q_OBJECT
 
  public:
-  // `directorioPrograma` holds the program's own files (the winning column,
-  // the last bets file, the fixtures).
-  frmOrdalino(QString directorioPrograma, Plataforma& plataforma, QWidget* padre = nullptr);
+  frmOrdalino(Sesion& sesion, Plataforma& plataforma, QWidget* padre = nullptr);
   ~frmOrdalino() override;
 
-  // The Load event: lists, remembered winning column, last bets file.
+  // The Load event: lists, remembered winning column, last bets file. The
+  // start-up ends with ArranqueTerminado, once the last bets file is read.
   void Form_Load();
+  bool Arrancando() const { return arrancando_; }
   // A stop signal: the window closes as by its close box. During start-up
   // it is kept until start-up has ended, and the shut-down runs right after.
   void PedirCierre();
@@ -49,39 +47,22 @@ class frmOrdalino : public QWidget {
   void MostrarColumnaBase();
   void RellenarCombosAciertos();
   void ActualizarMarcasColor();
-  void LeerColumnaGanadora();
-  bool GuardarColumnaGanadora();
   // Reads a fixed fixtures file of the program's directory; true when read whole.
   bool CargarFicheroPartidos(const QString& nombre);
-  // Imports a bets file into the window's state; `ruta` holds the system's
-  // bytes of the path as Rutas.h keeps them. It handles no failure itself:
-  // the caller's failure path gets it.
-  Esperado<void, FalloImportacion> ImportarApuestas(const QString& ruta);
 
-  const ApuestasCargadas& Apuestas() const { return apuestas_; }
-  std::int32_t TotalApuestas() const { return apuestas_.TotalApuestas(); }
-  const ColumnaGanadora& Columna() const { return ColumnaGanadora_; }
-  const ContadorAciertos& Contador() const { return ContadorAciertos_; }
   bool Ocupada() const;
-  const QString& DirectorioPrograma() const { return directorio_; }
-  // The bets file last asked for, as the system's bytes (see Rutas.h).
-  const QString& RutaApuestas() const { return rutaApuestas_; }
-  // Where the "Lo que falta" window's work runs.
-  QThreadPool& Hilos() { return hilos_; }
-  // Row `fila` of the matches' names, 0 to 13, and 14 the pleno's.
-  QString NombrePartido(int fila) const;
+  Sesion& LaSesion() { return sesion_; }
 
   // The path last returned by the open-file dialog.
   QString NombreFichero;
-  // The prize per bet of each category, 15 hits first; kept for the run.
-  std::array<double, 6> PremiosEuros{};
-
-  // What the prize calculator opens with, as things stand.
-  DatosCalculadora DatosParaCalculadora() const;
 
  signals:
-  // The bets, the winning column or the matches' names changed.
-  void Cambio();
+  void ArranqueTerminado();
+  // Its buttons ask for the prize calculator and for "Lo que falta"; bets are loaded.
+  void CalculadoraPedida();
+  void LoQueFaltaPedida();
+  // The shut-down is running: the windows it owns close first.
+  void Descargando();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -89,6 +70,7 @@ class frmOrdalino : public QWidget {
 
  private:
   void Arrancar();
+  void TerminarArranque();
   void Avisar(IconoMensaje icono, const QString& texto);
   void CrearControles();
   void ConectarEventos();
@@ -109,43 +91,31 @@ class frmOrdalino : public QWidget {
   void lblDespacho_MouseMove();
   void Form_Unload();
 
-  // The entry of the winning column and the looks of its row, together.
-  void PonerResultado(int fila, std::uint8_t signo);
+  // The session's bets file in the box and the title.
+  void MostrarFichero();
+  // The import's end, by command or at start-up.
+  void ImportacionTerminada(const Esperado<ResultadoImportacion, FalloImportacion>& resultado);
+  void MostrarLineasAciertos();
+  // The looks of a result row as the session's column has it.
+  void MostrarResultado(int fila);
   // A base column label's used state and colours, together.
   void MarcarSigno(int fila, Signo signo, bool usado);
   void MarcarGol(Etiqueta* gol, bool usado);
-  void MostrarFichero(const QString& ruta);
   void ResaltarEnlace(Etiqueta* resaltado, Etiqueta* normal);
   bool AutoComprobacion() const;
-  void FalloDeImportacion(const FalloImportacion& fallo);
-  QString Ruta(const QString& nombre) const;
 
-  QString directorio_;
+  Sesion& sesion_;
   Plataforma& plataforma_;
   modCommonDialog dialogo_;
 
-  ApuestasCargadas apuestas_;
-  ColumnaGanadora ColumnaGanadora_ = ColumnaSinResultado();
-  ContadorAciertos ContadorAciertos_{};
   std::array<std::array<bool, 3>, kPartidos> signosUsados_{};
-  // The bets file last asked for, as the system's bytes (see Rutas.h);
-  // `txtFichero` shows it readable.
-  QString rutaApuestas_;
-  // The name "Velarion_CG.txt" was found under, written back at exit.
-  QString ficheroColumna_;
   bool Cargando = false;
-  // From the Load event's start to its end.
+  // From the Load event's start to the end of its import.
   bool arrancando_ = false;
-  // Import commands under way (the start-up import and the command's own).
-  int importando_ = 0;
+  // The import under way was started by start-up: its failure is quiet.
+  bool importacionDeArranque_ = false;
   bool cierrePedido_ = false;
   bool descargada_ = false;
-  // The counters belong to the bets and the winning column as they are now.
-  bool conteoAlDia_ = false;
-  // One thread for the "Lo que falta" window's work: the global pool is
-  // Qt's own, for painting.
-  QThreadPool hilos_;
-  QPointer<frmLoQueFalta> loQueFalta_;
 
   // Areas and controls, named as the window's design names them.
   Area* picLinks = nullptr;

@@ -25,8 +25,8 @@ TEST_F(Arranque, PrimerArranqueEnUnDirectorioVacio) {
   EXPECT_EQ(jornada->itemText(99), "99");
   EXPECT_EQ(jornada->currentIndex(), 0);
   EXPECT_TRUE(jornada->isEnabled());
-  EXPECT_EQ(V().Columna(), ColumnaSinResultado());
-  EXPECT_EQ(V().TotalApuestas(), 0);
+  EXPECT_EQ(S().Columna(), ColumnaSinResultado());
+  EXPECT_EQ(S().TotalApuestas(), 0);
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
   EXPECT_FALSE(V().Ocupada());
   EXPECT_EQ(E("Label1", 0)->text(), "");  // no scrutiny has run yet
@@ -45,7 +45,7 @@ TEST_F(Arranque, ElUltimoFicheroSeVuelveAImportar) {
   EXPECT_EQ(Leer("FICHEROS.TXT"), QFile::encodeName(ruta) + "\r\n");
 
   Abrir();
-  EXPECT_EQ(V().TotalApuestas(), 1500);
+  EXPECT_EQ(S().TotalApuestas(), 1500);
   EXPECT_EQ(E("lblApuImportadas")->text(), "1.500");
   EXPECT_EQ(C<QLineEdit>("txtFichero")->text(), "apuestas.txt");
   EXPECT_EQ(V().windowTitle(), "VELARION(ORDALINO WINDOWS 5.0) - Fichero : apuestas.txt");
@@ -88,7 +88,7 @@ TEST_F(Arranque, ElRegistroDelUltimoFicheroEnCadaCaso) {
     EXPECT_TRUE(plataforma_.mensajes.isEmpty());
     EXPECT_FALSE(V().Ocupada());
     EXPECT_EQ(C<QLineEdit>("txtFichero")->text(), caso.nombreMostrado);
-    EXPECT_EQ(V().TotalApuestas(), caso.marcas ? 1 : 0);
+    EXPECT_EQ(S().TotalApuestas(), caso.marcas ? 1 : 0);
     EXPECT_EQ(E("lblColor", 0)->isHidden(), !caso.marcas);  // the failure path skips the marks
     ASSERT_TRUE(Cerrar());
     EXPECT_EQ(Leer("FICHEROS.TXT"), caso.registroFinal);
@@ -101,7 +101,7 @@ TEST_F(Arranque, UnFifoODispositivoEnElRegistroNoDetieneElArranque) {
   for (const QString& ruta : {fifo, QStringLiteral("/dev/zero")}) {
     Escribir("FICHEROS.TXT", QFile::encodeName(ruta) + "\r\n");
     Abrir();
-    EXPECT_EQ(V().TotalApuestas(), 0);
+    EXPECT_EQ(S().TotalApuestas(), 0);
     EXPECT_FALSE(V().Ocupada());
     ASSERT_TRUE(Cerrar());
   }
@@ -122,7 +122,7 @@ TEST_F(Arranque, SiNoSePuedeGuardarLaColumnaNoSeEscribeElRegistro) {
   EXPECT_TRUE(Cerrar());
   EXPECT_EQ(Leer("FICHEROS.TXT"), "anterior\r\n");
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
-  EXPECT_EQ(V().TotalApuestas(), 0);  // the tables are released all the same
+  EXPECT_EQ(S().TotalApuestas(), 0);  // the tables are released all the same
 }
 
 // A write that stops half-way (here a file-size limit, which root cannot pass)
@@ -162,7 +162,7 @@ TEST_F(Arranque, BorraLosTemporalesAbandonados) {
 TEST_F(Arranque, LasSeleccionesDelArranqueNoCambianElPleno) {
   Abrir();
   EXPECT_EQ(C<QComboBox>("cboJornadaPLENOGOLES")->currentIndex(), 0);
-  EXPECT_EQ(V().Columna()[kEntradaPleno], kSinResultado);
+  EXPECT_EQ(S().Columna()[kEntradaPleno], kSinResultado);
   EXPECT_TRUE(C<QComboBox>("cboJornadaPLENOGOLES")->isHidden());
 }
 
@@ -175,11 +175,13 @@ class SenalAlArrancar : public Arranque {
     Arranque::SetUp();
     Escribir("Velarion_CG.txt", "1X21X21X21X21X12\r\n");
   }
-  // Starts the window as main does, with the signals watched.
+  // Starts the program as main does, with the signals watched, until its
+  // start-up has ended.
   void ArrancarVigilado() {
     Crear();
-    senales_.Vigilar(V(), [this] { V().PedirCierre(); });
+    senales_.Vigilar(V(), [this] { P().PedirCierre(); });
     V().Form_Load();
+    EsperarSesion();
   }
   // Lets the event loop deliver what the handler wrote, as a box's own loop would.
   static void Esperar(const std::function<bool()>& hecho) {
@@ -191,7 +193,7 @@ class SenalAlArrancar : public Arranque {
   // close saves nothing again.
   void CerradaUnaVez(const QByteArray& registro) {
     EXPECT_TRUE(V().Descargada());
-    EXPECT_EQ(V().TotalApuestas(), 0);
+    EXPECT_EQ(S().TotalApuestas(), 0);
     EXPECT_EQ(Leer("Velarion_CG.txt"), "1X21X21X21X21X12\r\n");
     EXPECT_EQ(Leer("FICHEROS.TXT"), registro);
     Escribir("Velarion_CG.txt", "otra");
@@ -217,11 +219,11 @@ TEST_F(SenalAlArrancar, ConUnaCajaAbierta) {
   Escribir("FICHEROS.TXT", QFile::encodeName(ruta) + "\r\n");
   plataforma_.alMostrarMensaje = [this](const PlataformaGrabadora::MensajeVisto&) {
     static_cast<void>(std::raise(SIGHUP));
-    Esperar([this] { return plataforma_.mensajesCerrados > 0; });
+    Esperar([this] { return plataforma_.dialogosCerrados > 0; });
   };
   ArrancarVigilado();
   EXPECT_EQ(plataforma_.Textos(), QStringList{kAvisoCaracteres});
-  EXPECT_EQ(plataforma_.mensajesCerrados, 1);
+  EXPECT_EQ(plataforma_.dialogosCerrados, 1);
   CerradaUnaVez(QFile::encodeName(ruta) + "\r\n");
 }
 

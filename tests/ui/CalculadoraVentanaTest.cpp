@@ -26,7 +26,7 @@ class EnCalculadora : public Ventana {
     Ganadora("1X21X21X21X21X");
   }
   std::unique_ptr<frmCalculadoraPremios> AbrirCalculadora() {
-    auto calculadora = std::make_unique<frmCalculadoraPremios>(&V(), plataforma_, V().DatosParaCalculadora());
+    auto calculadora = std::make_unique<frmCalculadoraPremios>(&V(), plataforma_, S().ParaCalculadora());
     calculadora->Form_Load();
     return calculadora;
   }
@@ -214,9 +214,9 @@ TEST_F(EnCalculadora, VolverGuardaLosImportesQueConviertenYReabrir) {
     cerrada = c.result() == QDialog::Accepted;
   }));
   EXPECT_TRUE(cerrada);
-  EXPECT_EQ(V().PremiosEuros[1], 1500);
-  EXPECT_DOUBLE_EQ(V().PremiosEuros[2], 12.345);
-  EXPECT_EQ(V().PremiosEuros[3], 0);
+  EXPECT_EQ(S().PremiosEuros()[1], 1500);
+  EXPECT_DOUBLE_EQ(S().PremiosEuros()[2], 12.345);
+  EXPECT_EQ(S().PremiosEuros()[3], 0);
   auto c = AbrirCalculadora();
   EXPECT_EQ(Caja(*c, "txtCalculadoraEuros", 1)->text(), "1500,00");
   EXPECT_EQ(Caja(*c, "txtCalculadoraEuros", 2)->text(), "12,35");
@@ -232,7 +232,7 @@ TEST_F(EnCalculadora, CerrarloDeOtroModoNoGuardaNada) {
     cerrada = !c.isVisible();
   }));
   EXPECT_TRUE(cerrada);
-  EXPECT_EQ(V().PremiosEuros[1], 0);
+  EXPECT_EQ(S().PremiosEuros()[1], 0);
 }
 
 TEST_F(EnCalculadora, ElBotonAbreLaCalculadoraModal) {

@@ -26,7 +26,7 @@ class ColumnaEnVentana : public Ventana {
 TEST_F(ColumnaEnVentana, UnClicPoneElResultadoYOtroLoQuita) {
   Abrir();
   Clic(E("lblResultadoX", 2));
-  EXPECT_EQ(V().Columna()[2], kSignoX);
+  EXPECT_EQ(S().Columna()[2], kSignoX);
   EXPECT_TRUE(Seleccionado("lblResultadoX", 2));
   EXPECT_TRUE(NoSeleccionado("lblResultado1", 2));
   EXPECT_TRUE(NoSeleccionado("lblResultado2", 2));
@@ -34,13 +34,13 @@ TEST_F(ColumnaEnVentana, UnClicPoneElResultadoYOtroLoQuita) {
   EXPECT_EQ(ColorFondo(E("lblColor", 2)), kRojo);  // no bets: nobody has it
 
   Clic(E("lblResultadoX", 2));
-  EXPECT_EQ(V().Columna()[2], kSinResultado);
+  EXPECT_EQ(S().Columna()[2], kSinResultado);
   for (const char* n : {"lblResultado1", "lblResultadoX", "lblResultado2"}) EXPECT_TRUE(NoSeleccionado(n, 2)) << n;
   EXPECT_TRUE(E("lblColor", 2)->isHidden());
 
   Clic(E("lblResultado2", 0));
   Clic(E("lblResultado1", 0));
-  EXPECT_EQ(V().Columna()[0], kSigno1);
+  EXPECT_EQ(S().Columna()[0], kSigno1);
   EXPECT_TRUE(Seleccionado("lblResultado1", 0));
   EXPECT_TRUE(NoSeleccionado("lblResultado2", 0));
 }
@@ -71,12 +71,12 @@ TEST_F(ColumnaEnVentana, LaListaDelPlenoSoloConApuestasYConLaVentanaOcupada) {
   EXPECT_TRUE(V().Ocupada());
   EXPECT_EQ(lista->currentText(), "0-0");  // its own selection, not the label's
   Clic(E("lblResultado1", 0));             // everything else ignores the mouse
-  EXPECT_EQ(V().Columna()[0], kSinResultado);
+  EXPECT_EQ(S().Columna()[0], kSinResultado);
 
   const int mDos = lista->findText("M-2");
   lista->setCurrentIndex(mDos);
   emit lista->activated(mDos);
-  EXPECT_EQ(V().Columna()[kEntradaPleno], 15);
+  EXPECT_EQ(S().Columna()[kEntradaPleno], 15);
   EXPECT_EQ(E("lblJornadaPLENOGOLES")->text(), "M-2");
   EXPECT_TRUE(lista->isHidden());
   EXPECT_FALSE(V().Ocupada());
@@ -91,7 +91,7 @@ TEST_F(ColumnaEnVentana, LaListaDelPlenoSoloConApuestasYConLaVentanaOcupada) {
 TEST_F(ColumnaEnVentana, ElPlenoSigueSinResultadoAunqueLaEtiquetaDiga00) {
   Abrir();
   EXPECT_EQ(E("lblJornadaPLENOGOLES")->text(), "0-0");
-  EXPECT_EQ(V().Columna()[kEntradaPleno], kSinResultado);
+  EXPECT_EQ(S().Columna()[kEntradaPleno], kSinResultado);
   EXPECT_EQ(C<QComboBox>("cboJornadaPLENOGOLES")->currentIndex(), 0);
 }
 
@@ -134,7 +134,7 @@ TEST_F(ColumnaEnVentana, LosEnlacesAbrenSuWebSinAvisarDeNada) {
 class FicheroColumna : public ColumnaEnVentana {};
 
 TEST_F(FicheroColumna, SeLeeAlArrancar) {
-  constexpr std::uint8_t S = kSinResultado;
+  constexpr std::uint8_t N = kSinResultado;
   struct Caso {
     const char* nombre;
     QByteArray contenido;
@@ -142,16 +142,16 @@ TEST_F(FicheroColumna, SeLeeAlArrancar) {
     const char* pleno;
   };
   const Caso casos[] = {
-      {"TresYM1", "1X2           M1\r\n", {0, 1, 2, S, S, S, S, S, S, S, S, S, S, S, 14}, "M-1"},
-      {"DiezCaracteres", "1X21X21X21", {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, S, S, S, S, 1}, "0-0"},
-      {"XMinusculaYm2", "x03- 111111111m2\r\n", {1, S, S, S, S, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15}, "M-2"},
-      {"LineaVacia", "\r\n1111111111111111", {S, S, S, S, S, S, S, S, S, S, S, S, S, S, 1}, "0-0"},
+      {"TresYM1", "1X2           M1\r\n", {0, 1, 2, N, N, N, N, N, N, N, N, N, N, N, 14}, "M-1"},
+      {"DiezCaracteres", "1X21X21X21", {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, N, N, N, N, 1}, "0-0"},
+      {"XMinusculaYm2", "x03- 111111111m2\r\n", {1, N, N, N, N, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15}, "M-2"},
+      {"LineaVacia", "\r\n1111111111111111", {N, N, N, N, N, N, N, N, N, N, N, N, N, N, 1}, "0-0"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     Escribir("Velarion_CG.txt", caso.contenido);
     Abrir();
-    EXPECT_EQ(V().Columna(), caso.columna);
+    EXPECT_EQ(S().Columna(), caso.columna);
     EXPECT_EQ(E("lblJornadaPLENOGOLES")->text(), caso.pleno);
     EXPECT_EQ(C<QComboBox>("cboJornadaPLENOGOLES")->currentText(), "0-0");  // the list is not touched
     for (int m = 0; m < kPartidos; ++m) {
@@ -159,7 +159,7 @@ TEST_F(FicheroColumna, SeLeeAlArrancar) {
       EXPECT_EQ(Seleccionado("lblResultado1", m), s == 0) << m;
       EXPECT_EQ(Seleccionado("lblResultadoX", m), s == 1) << m;
       EXPECT_EQ(Seleccionado("lblResultado2", m), s == 2) << m;
-      EXPECT_EQ(E("lblColor", m)->isHidden(), s == S) << m;  // the marks are refreshed at the end of start-up
+      EXPECT_EQ(E("lblColor", m)->isHidden(), s == N) << m;  // the marks are refreshed at the end of start-up
     }
     for (const char* gol : {"lblSignoGOLES0", "lblSignoGOLES1", "lblSignoGOLES2", "lblSignoGOLESM"}) {
       EXPECT_EQ(ColorTexto(E(gol, 0)), ColorQt(kTextoAtenuado));
@@ -172,7 +172,7 @@ TEST_F(FicheroColumna, SinFicheroOVacioNadaCambia) {
   for (const bool vacio : {false, true}) {
     if (vacio) Escribir("Velarion_CG.txt", "");
     Abrir();
-    EXPECT_EQ(V().Columna(), ColumnaSinResultado());
+    EXPECT_EQ(S().Columna(), ColumnaSinResultado());
     EXPECT_EQ(ColorTexto(E("lblSignoGOLES0", 0)), QColor(192, 192, 192));  // the design's look
     EXPECT_EQ(ColorFondo(E("lblResultadoX", 3)), ColorQt(kFondoVentana));
   }
@@ -188,9 +188,9 @@ TEST_F(FicheroColumna, SeGuardaAlCerrarYVuelve) {
             "X0000000000002"
             "--\r\n");  // a pleno without result
   Abrir();
-  EXPECT_EQ(V().Columna()[0], kSignoX);
-  EXPECT_EQ(V().Columna()[13], kSigno2);
-  EXPECT_EQ(V().Columna()[kEntradaPleno], kSinResultado);
+  EXPECT_EQ(S().Columna()[0], kSignoX);
+  EXPECT_EQ(S().Columna()[13], kSigno2);
+  EXPECT_EQ(S().Columna()[kEntradaPleno], kSinResultado);
   EXPECT_EQ(E("lblJornadaPLENOGOLES")->text(), "0-0");  // the label keeps its look
 }
 
@@ -215,7 +215,7 @@ TEST_F(FicheroColumna, ElPlenoPendienteNoVuelveComo0a0) {
 TEST_F(FicheroColumna, OtroUsoDeMayusculasSeLeeYSeReescribe) {
   Escribir("VELARION_cg.TXT", "2222222222222211\r\n");
   Abrir();
-  EXPECT_EQ(V().Columna()[0], kSigno2);
+  EXPECT_EQ(S().Columna()[0], kSigno2);
   Clic(E("lblResultado1", 0));
   ASSERT_TRUE(Cerrar());
   EXPECT_EQ(Leer("VELARION_cg.TXT"), "1222222222222211\r\n");

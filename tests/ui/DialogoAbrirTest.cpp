@@ -177,13 +177,13 @@ TEST(PlataformaQt, ElMensajeSeCentra) {
 }
 
 // A stop signal answers the box that is open.
-TEST(PlataformaQt, CerrarMensajeRespondeLaCajaAbierta) {
+TEST(PlataformaQt, CerrarDialogosRespondeLaCajaAbierta) {
   PlataformaQt plataforma;
-  plataforma.CerrarMensaje();  // none open: nothing happens
+  plataforma.CerrarDialogos();  // none open: nothing happens
   bool cerrada = false;
   QTimer::singleShot(0, [&] {
     cerrada = QApplication::activeModalWidget() != nullptr;
-    plataforma.CerrarMensaje();
+    plataforma.CerrarDialogos();
   });
   // Should the box stay open, the test goes on and fails instead of waiting.
   QTimer reserva;

@@ -36,7 +36,7 @@ TEST_F(Importar, MuestraNombreCuentasApuestaYColumnaBase) {
   ImportarDesdeDialogo(ruta);
 
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
-  EXPECT_EQ(V().TotalApuestas(), 1000);
+  EXPECT_EQ(S().TotalApuestas(), 1000);
   EXPECT_EQ(C<QLineEdit>("txtFichero")->text(), "mis apuestas.txt");
   EXPECT_EQ(C<QLineEdit>("txtFichero")->toolTip(), ruta);
   EXPECT_EQ(V().windowTitle(), "VELARION(ORDALINO WINDOWS 5.0) - Fichero : mis apuestas.txt");
@@ -137,8 +137,8 @@ TEST_F(Importar, ElFalloMuestraElErrorYNoDejaApuestas) {
   EXPECT_EQ(plataforma_.mensajes[0].icono, IconoMensaje::Error);
   EXPECT_EQ(plataforma_.mensajes[0].texto,
             "ERROR AL IMPORTAR EL FICHERO DE APUESTAS, FICHERO NO IMPORTADO (no existe el fichero o la carpeta)");
-  EXPECT_EQ(V().TotalApuestas(), 0);
-  EXPECT_TRUE(V().Apuestas().aciertos.empty());
+  EXPECT_EQ(S().TotalApuestas(), 0);
+  EXPECT_TRUE(S().Apuestas().aciertos.empty());
   EXPECT_FALSE(V().Ocupada());
   EXPECT_EQ(E("lblApuImportadas")->text(), "0");
   EXPECT_EQ(E("lblApuImportadasEURO")->toolTip(), "0 Pts");
@@ -156,7 +156,7 @@ TEST_F(Importar, UnDirectorioEsUnFallo) {
   ImportarDesdeDialogo(Ruta("carpeta"), 3);
   ASSERT_EQ(plataforma_.mensajes.size(), 1);
   EXPECT_TRUE(plataforma_.mensajes[0].texto.startsWith(kErrorImportar));
-  EXPECT_EQ(V().TotalApuestas(), 0);
+  EXPECT_EQ(S().TotalApuestas(), 0);
 }
 
 // The progress caption shows multiples of 1,000 in plain digits, 1000 first.
@@ -193,7 +193,7 @@ TEST_F(Importar, DuranteLaImportacionLasAreasNoAtiendenAlRaton) {
     probado = true;
     EXPECT_TRUE(V().Ocupada());
     Clic(E("lblResultadoX", 0));
-    EXPECT_EQ(V().Columna()[0], kSinResultado);
+    EXPECT_EQ(S().Columna()[0], kSinResultado);
     EXPECT_FALSE(E("lblVelarion")->isEnabled());
     EXPECT_FALSE(E("lblDespacho")->isEnabled());
     EXPECT_FALSE(C<QPushButton>("cmdCalculadoraPremios")->isEnabled());
@@ -205,7 +205,7 @@ TEST_F(Importar, DuranteLaImportacionLasAreasNoAtiendenAlRaton) {
   EXPECT_FALSE(V().Ocupada());
   EXPECT_TRUE(E("lblVelarion")->isEnabled());
   Clic(E("lblResultadoX", 0));
-  EXPECT_EQ(V().Columna()[0], kSignoX);
+  EXPECT_EQ(S().Columna()[0], kSignoX);
 }
 
 TEST_F(Importar, CerrarDuranteLaImportacionLaDetieneYLuegoCierra) {
@@ -223,7 +223,7 @@ TEST_F(Importar, CerrarDuranteLaImportacionLaDetieneYLuegoCierra) {
   espia.start(0);
   ImportarDesdeDialogo(ruta);
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());  // a stop shows no message
-  EXPECT_EQ(V().TotalApuestas(), 0);
+  EXPECT_EQ(S().TotalApuestas(), 0);
   QTRY_VERIFY(!V().isVisible());
   // The shut-down ran once, after the import had stopped.
   EXPECT_EQ(Leer("Velarion_CG.txt"), "00002000000000--\r\n");
@@ -271,7 +271,7 @@ TEST_F(Importar, ElLimiteSeAvisaAlDejarDeLeerConLaVentanaOcupada) {
     EXPECT_TRUE(ocupadaAlAvisar);
     EXPECT_NE(cuentaAlAvisar, "4.782.969");  // before the final counts
     EXPECT_EQ(E("lblApuImportadas")->text(), "4.782.969");
-    EXPECT_EQ(V().TotalApuestas(), kMaxApuestas);
+    EXPECT_EQ(S().TotalApuestas(), kMaxApuestas);
   }
 }
 
@@ -291,14 +291,14 @@ TEST_F(Aciertos, LineasYBotonesDeDetalle) {
   EXPECT_FALSE(BotonVisible(15));  // the pleno has no result yet
   EXPECT_FALSE(BotonVisible(14));
   Pleno("1-2");
-  EXPECT_EQ(V().Columna()[kEntradaPleno], 7);
+  EXPECT_EQ(S().Columna()[kEntradaPleno], 7);
   EXPECT_EQ(E("Label1", 15)->text(), "De 15 : 1");
   EXPECT_EQ(E("Label1", 14)->text(), "De 14 : 2");
   EXPECT_TRUE(BotonVisible(15));
   EXPECT_FALSE(BotonVisible(14));
   EXPECT_FALSE(BotonVisible(13));
-  EXPECT_EQ(V().Apuestas().aciertos[0], 15);
-  EXPECT_EQ(V().Apuestas().aciertos[1], 14);
+  EXPECT_EQ(S().Apuestas().aciertos[0], 15);
+  EXPECT_EQ(S().Apuestas().aciertos[1], 14);
 }
 
 TEST_F(Aciertos, UnaSolaDe14MuestraSuBotonYElDeLineasBajasNunca) {
@@ -327,11 +327,11 @@ TEST_F(Aciertos, LaCasillaVaciaYRellenaLasLineas) {
   // Unticked, a change recounts nothing and the counters keep their values.
   Clic(E("lblResultado2", 0));
   EXPECT_EQ(E("Label1", 13)->text(), "");
-  EXPECT_EQ(V().Contador()[15], 1);
+  EXPECT_EQ(S().Contador()[15], 1);
   Clic(casilla);
   EXPECT_EQ(casilla->toolTip(), "Comprobación automática de aciertos : ACTIVADA");
   EXPECT_EQ(E("Label1", 13)->text(), "De 13 : 1");
-  EXPECT_EQ(V().Contador()[15], 0);
+  EXPECT_EQ(S().Contador()[15], 0);
 }
 
 TEST_F(Aciertos, ColoresDeLasLineas) {

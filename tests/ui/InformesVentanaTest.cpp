@@ -190,12 +190,11 @@ TEST_F(Informes, UnEnlaceAAlgoQueNoEsUnFichero) {
 
 TEST_F(Informes, UnaRutaAtravesDeUnFichero) {
   const QString fichero = Escribir("no-es-carpeta", "x");
-  frmOrdalino ventana(fichero, plataforma_);  // the program's directory is a file
-  ventana.Form_Load();
-  auto* casilla = ventana.findChild<QCheckBox*>("chkComprobacionAciertos");
+  Abrir(fichero);  // the program's directory is a file
+  auto* casilla = C<QCheckBox>("chkComprobacionAciertos");
   Clic(casilla);
   Clic(casilla);
-  Clic(ventana.findChild<Etiqueta*>("cmdVerenBlocdeNotas"));
+  Clic(E("cmdVerenBlocdeNotas"));
   ASSERT_EQ(plataforma_.mensajes.size(), 1);
   EXPECT_TRUE(plataforma_.mensajes[0].texto.startsWith("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("));
   EXPECT_TRUE(plataforma_.visores.isEmpty());

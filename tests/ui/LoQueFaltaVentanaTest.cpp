@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTableView>
-#include <QThreadPool>
+#include <QThread>
 #include <random>
 
 #include "Columna.h"
@@ -37,13 +37,14 @@ class EnLoQueFalta : public Ventana {
       contenido += "\r\n";
     }
     QString ruta = Escribir("apuestas.txt", contenido);
-    if (!ventana_) Abrir();
+    if (!programa_) Abrir();
     ImportarDesdeDialogo(ruta);
     return ruta;
   }
 
+  // Opened, its computation left to run.
   frmLoQueFalta* AbrirLoQueFalta() {
-    Clic(E(QStringLiteral("cmdLoQueFalta")));
+    QTest::mouseClick(E(QStringLiteral("cmdLoQueFalta")), Qt::LeftButton);
     return V().findChild<frmLoQueFalta*>();
   }
 
@@ -66,8 +67,8 @@ class EnLoQueFalta : public Ventana {
 
   // The table against the engine's own list for the main window's column.
   void ComoElMotor(const frmLoQueFalta* w) {
-    const ColumnaGanadora columna = V().Columna();
-    const DesenlacesPendientes motor = EscrutarPendientes(V().Apuestas().tabla, columna, nullptr, 100);
+    const ColumnaGanadora columna = S().Columna();
+    const DesenlacesPendientes motor = EscrutarPendientes(S().Apuestas().tabla, columna, nullptr, 100);
     std::vector<std::size_t> pendientes;
     for (std::size_t e = 0; e <= kEntradaPleno; ++e) {
       if (columna[e] == kSinResultado) pendientes.push_back(e);
@@ -138,7 +139,7 @@ TEST_F(EnLoQueFalta, SigueALaVentanaPrincipal) {
   Ganadora("----------1-11");
   Esperar(w);
   ASSERT_EQ(Filas(w), 1);
-  const ContadorAciertos& k = V().Contador();
+  const ContadorAciertos& k = S().Contador();
   for (int c = 0; c < 6; ++c) EXPECT_EQ(Celda(w, 0, c), QString::number(k[static_cast<std::size_t>(15 - c)]));
 }
 
@@ -158,7 +159,7 @@ TEST_F(EnLoQueFalta, ElInformeEsElDeLaLineaDeOrdenes) {
 
   const QString porcentajes = Escribir("p.txt", kEntradas);
   QProcess cli;
-  cli.start(VELARION_ESCRUTINIO, {apuestas, "--columna", TextoColumna(V().Columna()), "--pendientes", "--mostrar",
+  cli.start(VELARION_ESCRUTINIO, {apuestas, "--columna", TextoColumna(S().Columna()), "--pendientes", "--mostrar",
                                   "100", "--porcentajes", porcentajes, "--recaudacion", "1500000"});
   ASSERT_TRUE(cli.waitForFinished(60000));
   ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
@@ -179,8 +180,8 @@ TEST_F(EnLoQueFalta, PasaLosPremiosEstimadosALaCalculadora) {
   ASSERT_TRUE(pasar->isEnabled());
   Clic(pasar);
   // The 14 bets' fund shared among the public's and ours: a prize above 0.
-  EXPECT_GT(V().PremiosEuros[1], 0);
-  EXPECT_EQ(V().DatosParaCalculadora().premiosEuros, V().PremiosEuros);
+  EXPECT_GT(S().PremiosEuros()[1], 0);
+  EXPECT_EQ(S().ParaCalculadora().premiosEuros, S().PremiosEuros());
 
   Clic(E("lblResultado1", 0));  // match 1 without result again
   Esperar(w);
@@ -215,7 +216,7 @@ TEST_F(EnLoQueFalta, FicheroDeEntradasMaloYPegar) {
   EXPECT_EQ(w->findChild<QLineEdit*>("txtPorcentaje2(13)")->text(), "31");
   Esperar(w);
   w->close();
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(Cerrar());  // the program's files are written at its end
   const QByteArray guardado = Leer("Velarion_porcentajes.txt");
   EXPECT_TRUE(guardado.contains("\r\n62 24 14\r\n45 30 25\r\n")) << guardado.toStdString();
   EXPECT_TRUE(guardado.contains("# reparto: 7.5 16 7.5 7.5 7.5 9\r\n")) << guardado.toStdString();
@@ -230,8 +231,12 @@ TEST_F(EnLoQueFalta, CerrarDuranteUnCalculoNoDejaHilos) {
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
-  EXPECT_TRUE(V().Hilos().waitForDone(60000));
-  EXPECT_EQ(V().Hilos().activeThreadCount(), 0);
+  EXPECT_FALSE(S().CalculandoPendientes());
+  // The worker is free again at once: the stopped job ends at its next report.
+  QElapsedTimer reloj;
+  reloj.start();
+  while (S().Hilo().activeThreadCount() > 0 && reloj.elapsed() < 60000) QThread::msleep(1);
+  EXPECT_LT(reloj.elapsed(), 1000);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class PlataformaGrabadora : public Plataforma {
   QStringList visores;  // files the text viewer was started on
   QString falloVisor;   // when not empty, the viewer cannot start and says this
   int pitidos = 0;
-  int mensajesCerrados = 0;  // boxes answered by the program, not the user
+  int dialogosCerrados = 0;  // times the program answered the boxes and dialogs open, not the user
   // Runs while a message box would be open.
   std::function<void(const MensajeVisto&)> alMostrarMensaje;
 
@@ -56,7 +56,7 @@ class PlataformaGrabadora : public Plataforma {
 
   void Pitido() override { ++pitidos; }
 
-  void CerrarMensaje() override { ++mensajesCerrados; }
+  void CerrarDialogos() override { ++dialogosCerrados; }
 
   Resultado<void> AbrirEnVisor(const QString& ruta) override {
     visores.append(ruta);

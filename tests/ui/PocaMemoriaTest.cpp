@@ -23,8 +23,10 @@ namespace velarion::pruebas {
 int PintarConPocaMemoria(const char* directorio) {
   PrepararHilosDeQt();  // as main does
   PlataformaGrabadora plataforma;
-  frmOrdalino ventana(QString::fromLocal8Bit(directorio), plataforma);
+  Programa programa(QString::fromLocal8Bit(directorio), plataforma);
+  frmOrdalino& ventana = programa.Principal();
   ventana.Form_Load();
+  while (ventana.Arrancando()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   ventana.show();
   // Memory limited to what the process holds and a few megabytes, less than
   // a thread's stack: measured again until no thread starts, as what the
@@ -45,7 +47,7 @@ int PintarConPocaMemoria(const char* directorio) {
     if (setrlimit(RLIMIT_AS, &memoria) != 0) return 3;
   }
   if (ventana.grab().isNull()) return 5;
-  frmCalculadoraPremios calculadora(&ventana, plataforma, ventana.DatosParaCalculadora());
+  frmCalculadoraPremios calculadora(&ventana, plataforma, programa.LaSesion().ParaCalculadora());
   calculadora.Form_Load();
   if (calculadora.grab().isNull()) return 5;
   return ventana.close() ? 0 : 6;

@@ -37,13 +37,12 @@ TEST_F(Rutas, CadaFicheroConUnaRutaRara) {
   Escribe("jornada03.xml",
           "<?xml version=\"1.0\"?><Q><J><PARTIDOS><P numero=\"2\" equipos=\"Uno - Dos\"/></PARTIDOS></J></Q>");
 
-  frmOrdalino ventana(programa, plataforma_);
-  ventana.Form_Load();
-  EXPECT_EQ(ventana.TotalApuestas(), 2);
-  EXPECT_EQ(ventana.Columna()[0], kSigno1);
+  frmOrdalino& ventana = Abrir(programa);
+  EXPECT_EQ(S().TotalApuestas(), 2);
+  EXPECT_EQ(S().Columna()[0], kSigno1);
   EXPECT_EQ(ventana.windowTitle(),
             QString::fromUtf8("VELARION(ORDALINO WINDOWS 5.0) - Fichero : mis 'apuestas' ;$(id) ñ.txt"));
-  EXPECT_EQ(ventana.Contador()[15], 1);  // the pleno "1-2" restored: one bet of 15
+  EXPECT_EQ(S().Contador()[15], 1);  // the pleno "1-2" restored: one bet of 15
   auto* jornada = ventana.findChild<QComboBox*>("cboJornada");
   jornada->setCurrentIndex(3);
   emit jornada->activated(3);
@@ -107,7 +106,7 @@ TEST_F(Rutas, UnNombreQueNoEsUtf8) {
   ::close(fd);
   Escribir("FICHEROS.TXT", ruta + "\r\n");
   Abrir();
-  EXPECT_EQ(V().TotalApuestas(), 2);
+  EXPECT_EQ(S().TotalApuestas(), 2);
   EXPECT_EQ(C<QLineEdit>("txtFichero")->text(), QString::fromUtf8("espa\uFFFDa.txt"));
   EXPECT_TRUE(plataforma_.mensajes.isEmpty());
   ASSERT_TRUE(Cerrar());

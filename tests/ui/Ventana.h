@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 
 #include "Controles.h"
 #include "PlataformaGrabadora.h"
+#include "Programa.h"
+#include "Sesion.h"
 #include "frmOrdalino.h"
 
 // Readable failures for Qt's values.
@@ -49,32 +52,55 @@ class Ventana : public ::testing::Test {
 
   bool Existe(const QString& nombre) const { return QFile::exists(Ruta(nombre)); }
 
-  // The window made, its Load event still to come.
-  frmOrdalino& Crear() {
-    ventana_ = std::make_unique<frmOrdalino>(dir_.path(), plataforma_);
-    return *ventana_;
+  // The program made over the test's directory (or another one), its main
+  // window's Load event still to come.
+  frmOrdalino& Crear(const QString& directorio = {}) {
+    programa_.reset();
+    programa_ = std::make_unique<Programa>(directorio.isEmpty() ? dir_.path() : directorio, plataforma_);
+    return programa_->Principal();
   }
 
-  frmOrdalino& Abrir() {
-    Crear().Form_Load();
-    return *ventana_;
+  // Made and started as main starts it, until its start-up has ended.
+  frmOrdalino& Abrir(const QString& directorio = {}) {
+    Crear(directorio).Form_Load();
+    EsperarSesion();
+    return V();
+  }
+
+  // Until the session's work has ended (and start-up with it), as a user
+  // waits before looking.
+  void EsperarSesion() const {
+    QElapsedTimer reloj;
+    reloj.start();
+    while ((S().Trabajando() || V().Arrancando()) && reloj.elapsed() < 60000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_FALSE(S().Trabajando());
   }
 
   // Closes the window as the user does; true when it closed.
-  bool Cerrar() { return ventana_->close(); }
+  bool Cerrar() { return V().close(); }
 
-  frmOrdalino& V() { return *ventana_; }
+  frmOrdalino& V() const { return programa_->Principal(); }
+  Sesion& S() const { return programa_->LaSesion(); }
+  Programa& P() const { return *programa_; }
 
   template <typename T = QWidget>
   T* C(const QString& nombre) const {
-    T* control = ventana_->findChild<T*>(nombre);
+    T* control = V().findChild<T*>(nombre);
     EXPECT_NE(control, nullptr) << nombre.toStdString();
     return control;
   }
   Etiqueta* E(const QString& nombre) const { return C<Etiqueta>(nombre); }
   Etiqueta* E(const char* nombre, int i) const { return C<Etiqueta>(QStringLiteral("%1(%2)").arg(nombre).arg(i)); }
 
-  void Clic(QWidget* control) const { QTest::mouseClick(control, Qt::LeftButton); }
+  // A click as the user makes it; work it starts is waited for, work it
+  // finds under way is left alone.
+  void Clic(QWidget* control) const {
+    const bool libre = !S().Trabajando();
+    QTest::mouseClick(control, Qt::LeftButton);
+    if (libre) EsperarSesion();
+  }
 
   // Matches 1 to 14 of the winning column, one click each ("1", "X", "2";
   // "-" leaves a match without result).
@@ -92,6 +118,7 @@ class Ventana : public ::testing::Test {
     const int indice = lista->findText(resultado);
     lista->setCurrentIndex(indice);
     emit lista->activated(indice);
+    EsperarSesion();
   }
 
   // Imports a file through the open-file command, as the user picks it.
@@ -102,7 +129,7 @@ class Ventana : public ::testing::Test {
 
   QTemporaryDir dir_;
   PlataformaGrabadora plataforma_;
-  std::unique_ptr<frmOrdalino> ventana_;
+  std::unique_ptr<Programa> programa_;
 };
 
 // A file-size limit for as long as it lives, with SIGXFSZ ignored: a write
