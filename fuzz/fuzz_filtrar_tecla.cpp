@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     caja.seleccion = std::min<int>(datos[i + 2] % 3, static_cast<int>(caja.texto.size()));
     const QString antes = caja.texto;
     std::int16_t codigo = original;
-    const int pitidos = FiltrarTecla(caja, codigo, modo);
+    const int pitidos = FiltrarTecla(caja, codigo, static_cast<ModoTecla>(modo));
 
     COMPROBAR(pitidos >= 0 && pitidos <= 2);
     if (modo < 1 || modo > 19) COMPROBAR(codigo == 0 && pitidos == 0);

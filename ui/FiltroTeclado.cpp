@@ -72,7 +72,7 @@ std::optional<std::int16_t> CodigoDeTecla(const QKeyEvent& tecla) {
 
 }  // namespace
 
-FiltroTeclado::FiltroTeclado(QLineEdit* caja, std::int16_t modo, int limite, Plataforma& plataforma,
+FiltroTeclado::FiltroTeclado(QLineEdit* caja, ModoTecla modo, int limite, Plataforma& plataforma,
                              std::function<void()> alSalir)
     : QObject(caja), caja_(caja), modo_(modo), limite_(limite), plataforma_(plataforma), alSalir_(std::move(alSalir)) {
   caja_->installEventFilter(this);

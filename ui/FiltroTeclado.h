@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "FiltrarTecla.h"
+
 class QLineEdit;
 
 namespace velarion {
@@ -20,14 +22,14 @@ class FiltroTeclado : public QObject {
   Q_OBJECT
 
  public:
-  FiltroTeclado(QLineEdit* caja, std::int16_t modo, int limite, Plataforma& plataforma, std::function<void()> alSalir);
+  FiltroTeclado(QLineEdit* caja, ModoTecla modo, int limite, Plataforma& plataforma, std::function<void()> alSalir);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   QLineEdit* caja_;
-  std::int16_t modo_;
+  ModoTecla modo_;
   int limite_;
   Plataforma& plataforma_;
   std::function<void()> alSalir_;

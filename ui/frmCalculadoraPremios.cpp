@@ -23,8 +23,6 @@ constexpr Color kRojo = 0x000000FF;
 constexpr Color kVerde = 0x00008000;
 
 // Keystroke filter modes of the two kinds of box.
-constexpr std::int16_t kModoCuentas = 1;
-constexpr std::int16_t kModoImportes = 4;
 
 std::vector<Control> DisenoCalculadora() {
   // The outline first: it lies under every control.
@@ -166,9 +164,9 @@ frmCalculadoraPremios::frmCalculadoraPremios(QWidget* propietario, Plataforma& p
     txtCalculadoraEuros[i] = findChild<QLineEdit*>(Miembro("txtCalculadoraEuros", k));
     // The limits are for typing: counts set from the scrutiny may be longer.
     filtros_.push_back(
-        new FiltroTeclado(txtCalculadoraPremios[i], kModoCuentas, 5, plataforma_, [this] { CalcularTotales(); }));
+        new FiltroTeclado(txtCalculadoraPremios[i], ModoTecla::Enteros, 5, plataforma_, [this] { CalcularTotales(); }));
     filtros_.push_back(
-        new FiltroTeclado(txtCalculadoraEuros[i], kModoImportes, 13, plataforma_, [this] { CalcularTotales(); }));
+        new FiltroTeclado(txtCalculadoraEuros[i], ModoTecla::Importes, 13, plataforma_, [this] { CalcularTotales(); }));
   }
   txtPremiosTOTAL = findChild<QLineEdit*>(QStringLiteral("txtPremiosTOTAL"));
   txtPorcentajeTOTAL = findChild<QLineEdit*>(QStringLiteral("txtPorcentajeTOTAL"));

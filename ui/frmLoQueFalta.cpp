@@ -33,7 +33,6 @@ namespace velarion {
 namespace {
 
 constexpr Color kPendiente = 0x0080FFFF;  // light yellow
-constexpr std::int16_t kModoImportes = 4;
 constexpr int kMostrar = 100;
 // How long a computation may take before its progress shows: one frame.
 constexpr int kUnFotograma = 16;
@@ -387,7 +386,7 @@ void frmLoQueFalta::CrearControles() {
 
   // Amounts and percentages alike: the amount mode of the keystroke filter.
   const auto Filtrar = [this](QLineEdit* caja, int limite) {
-    filtros_.push_back(new FiltroTeclado(caja, kModoImportes, limite, plataforma_, [this] { EntradasCambiadas(); }));
+    filtros_.push_back(new FiltroTeclado(caja, ModoTecla::Importes, limite, plataforma_, [this] { EntradasCambiadas(); }));
   };
   for (const auto& fila : txtPorcentaje) {
     for (QLineEdit* caja : fila) Filtrar(caja, 6);

@@ -70,7 +70,7 @@ void SoloEstas(Filtro& f, bool pasa) {
   if (!pasa) f.DescartarConPitido();
 }
 
-void Modo6(Filtro& f) {
+void ModoFecha(Filtro& f) {
   const std::int16_t c = f.Codigo();
   if (!EsControl(c)) {
     if (!EsCifra(c)) {
@@ -83,7 +83,7 @@ void Modo6(Filtro& f) {
   if (f.Longitud() > 9) f.DescartarConPitido();
 }
 
-void Modo7(Filtro& f) {
+void ModoFechaSinLimite(Filtro& f) {
   const std::int16_t c = f.Codigo();
   if (EsControl(c)) return;
   if (!EsCifra(c)) {
@@ -93,7 +93,7 @@ void Modo7(Filtro& f) {
   }
 }
 
-void Modo15(Filtro& f) {
+void ModoHora(Filtro& f) {
   const std::int16_t c = f.Codigo();
   if (EsControl(c)) return;
   if (!EsCifra(c)) {
@@ -107,40 +107,40 @@ void Modo15(Filtro& f) {
 
 }  // namespace
 
-int FiltrarTecla(CajaTexto& caja, std::int16_t& codigo, std::int16_t modo) {
+int FiltrarTecla(CajaTexto& caja, std::int16_t& codigo, ModoTecla modo) {
   Filtro f(caja, codigo);
   const std::int16_t c = codigo;
   switch (modo) {
-    case 1: SoloEstas(f, EsControl(c) || EsCifra(c)); break;
-    case 2: SoloEstas(f, EsControl(c) || !EsCifra(c)); break;
-    case 3: SoloEstas(f, EsControl(c) || EsAlfanumerico(c)); break;
-    case 4:
+    case ModoTecla::Enteros: SoloEstas(f, EsControl(c) || EsCifra(c)); break;
+    case ModoTecla::SinCifras: SoloEstas(f, EsControl(c) || !EsCifra(c)); break;
+    case ModoTecla::Alfanumericos: SoloEstas(f, EsControl(c) || EsAlfanumerico(c)); break;
+    case ModoTecla::Importes:
       SoloEstas(f, EsControl(c) || EsCifra(c) || c == '.' || c == ',');
       if (f.Codigo() == ',' && caja.Texto().contains(QLatin1Char(','))) f.DescartarConPitido();
       break;
-    case 5: SoloEstas(f, EsControl(c) || c == kIntro || EsAlfanumerico(c)); break;
-    case 6: Modo6(f); break;
-    case 7: Modo7(f); break;
-    case 8:
+    case ModoTecla::AlfanumericosEIntro: SoloEstas(f, EsControl(c) || c == kIntro || EsAlfanumerico(c)); break;
+    case ModoTecla::Fecha: ModoFecha(f); break;
+    case ModoTecla::FechaSinLimite: ModoFechaSinLimite(f); break;
+    case ModoTecla::ConSigno:
       if (c == '+' || c == '-') {
         if (!caja.Texto().isEmpty()) f.Descartar();
       } else {
         SoloEstas(f, EsControl(c) || EsCifra(c));
       }
       break;
-    case 9: SoloEstas(f, EsControl(c) || c == kBlanco || EsAlfanumerico(c)); break;
-    case 10:
+    case ModoTecla::AlfanumericosYBlanco: SoloEstas(f, EsControl(c) || c == kBlanco || EsAlfanumerico(c)); break;
+    case ModoTecla::Mayusculas:
       if (EsMinuscula(c) || c == 241) {  // "ñ"
         f.Cambiar(Mayuscula(c));
       } else {
         SoloEstas(f, EsControl(c) || EsCifra(c) || EsMayuscula(c) || c == 209);  // "Ñ"
       }
       break;
-    case 11: SoloEstas(f, EsControl(c) || (c >= 32 && c <= 38) || (c >= 40 && c <= 254)); break;
-    case 12:
+    case ModoTecla::Imprimibles: SoloEstas(f, EsControl(c) || (c >= 32 && c <= 38) || (c >= 40 && c <= 254)); break;
+    case ModoTecla::SoloRetroceso:
       if (c != kRetroceso) f.Descartar();
       break;
-    case 13:
+    case ModoTecla::Codigo:
       if (!EsControl(c) && caja.LongitudSeleccion() == 0 && caja.Texto().size() > 13) {
         f.DescartarConPitido();
       } else if (EsMinuscula(c)) {
@@ -149,21 +149,21 @@ int FiltrarTecla(CajaTexto& caja, std::int16_t& codigo, std::int16_t modo) {
         SoloEstas(f, EsControl(c) || EsCifra(c) || EsMayuscula(c));
       }
       break;
-    case 14:
+    case ModoTecla::SinAcentos:
       if (EsUnoDe(c, {225, 233, 237, 243, 250, 193, 201, 205, 211, 218})) {  // á é í ó ú Á É Í Ó Ú
         f.DescartarConPitido();
       } else {
         f.Cambiar(Mayuscula(c));
       }
       break;
-    case 15: Modo15(f); break;
-    case 16:
+    case ModoTecla::Hora: ModoHora(f); break;
+    case ModoTecla::Formato:
       SoloEstas(f, EsControl(c) || EsUnoDe(c, {'d', 'm', 'y', 'h', 'n', ':',  '/', '#', '0', ',',
                                                '>', '<', '.', ' ', '%', '\\', '(', ')', '-', '+'}));
       break;
-    case 17: SoloEstas(f, EsControl(c) || c == kIntro || EsCifra(c)); break;
-    case 18: SoloEstas(f, EsControl(c) || EsUnoDe(c, {'1', 'X', 'x', '2'})); break;
-    case 19: SoloEstas(f, EsControl(c) || c == kIntro || c == kBlanco || EsUnoDe(c, {'1', 'X', 'x', '2'})); break;
+    case ModoTecla::CifrasEIntro: SoloEstas(f, EsControl(c) || c == kIntro || EsCifra(c)); break;
+    case ModoTecla::Signos: SoloEstas(f, EsControl(c) || EsUnoDe(c, {'1', 'X', 'x', '2'})); break;
+    case ModoTecla::SignosYBlanco: SoloEstas(f, EsControl(c) || c == kIntro || c == kBlanco || EsUnoDe(c, {'1', 'X', 'x', '2'})); break;
     default: f.Descartar(); break;
   }
   return f.Pitidos();
