@@ -59,6 +59,13 @@ std::string FormatoDosDecimales(double valor, const Separadores& separadores) {
          cifras.substr(cifras.size() - 2);
 }
 
+std::string FormatoExacto(double valor) {
+  if (valor == 0 || !std::isfinite(valor)) return "0";
+  char buffer[400];  // the longest plain form of a double has 309 integer digits
+  const auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed);
+  return error == std::errc{} ? std::string(buffer, fin) : "0";
+}
+
 std::string FormatoGeneral(double valor, const Separadores& separadores) {
   if (valor == 0) return "0";
   char buffer[64];

@@ -26,6 +26,11 @@ std::string FormatoDosDecimales(double valor, const Separadores& separadores);
 // an exponent only when the number needs one ("200", "12.5", "1E+20").
 std::string FormatoGeneral(double valor, const Separadores& separadores);
 
+// The shortest plain decimal form ("." and no exponent, no grouping) that
+// reads back as the same double: what a program's own file keeps of a
+// number, so that reading and writing it again changes nothing.
+std::string FormatoExacto(double valor);
+
 // A number as the user writes it: blanks around it, an optional sign, digits
 // with the group separator only between proper groups of three, the decimal
 // separator once. Nothing for anything else or a value too large.

@@ -21,7 +21,7 @@ QByteArray Numeros(const auto& valores) {
   QByteArray linea;
   for (const double v : valores) {
     if (!linea.isEmpty()) linea += ' ';
-    linea += QByteArray::fromStdString(FormatoGeneral(v, kSeparadoresFichero));
+    linea += QByteArray::fromStdString(FormatoExacto(v));
   }
   return linea + "\r\n";
 }
@@ -38,8 +38,8 @@ QByteArray EscribirEntradas(const EntradasEstimacion& entradas) {
   QByteArray texto =
       "# Velarion: lo que falta. Porcentajes de apuestas del público en 1, X y 2\r\n"
       "# de cada partido; luego en 0, 1, 2 y M goles de cada equipo del pleno.\r\n";
-  texto += (kRecaudacion + QLatin1Char(' ')).toUtf8() +
-           QByteArray::fromStdString(FormatoDosDecimales(entradas.recaudacion, kSeparadoresFichero)) + "\r\n";
+  texto += (kRecaudacion + QLatin1Char(' ')).toUtf8() + QByteArray::fromStdString(FormatoExacto(entradas.recaudacion)) +
+           "\r\n";
   texto += (kReparto + QLatin1Char(' ')).toUtf8() + Numeros(entradas.reparto);
   for (const auto& fila : entradas.porcentajes.signos) texto += Numeros(fila);
   // Without the pleno's rows, a file of complete rows is one any percentages reader takes.

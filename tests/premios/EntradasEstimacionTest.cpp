@@ -27,6 +27,22 @@ TEST(EntradasEstimacion, SeLeeLoQueSeEscribe) {
   EXPECT_FALSE(ModeloDeEntradas(*leidas).has_value());
 }
 
+// Every number comes back as it was read, however many decimals or digits
+// it has: the file is never the place where a value is rounded.
+TEST(EntradasEstimacion, LosNumerosVuelvenExactos) {
+  EntradasEstimacion e = Rellenas();
+  e.porcentajes.signos[0] = {33.333, 33.333, 33.334};
+  e.porcentajes.signos[1] = {0.001, 0.001, 0.001};
+  e.porcentajes.signos[2] = {1e15, 1, 0.1};
+  e.recaudacion = 1500000.005;
+  const QByteArray texto = EscribirEntradas(e);
+  EXPECT_TRUE(texto.contains("\r\n33.333 33.333 33.334\r\n0.001 0.001 0.001\r\n1000000000000000 1 0.1\r\n"))
+      << texto.toStdString();
+  const Resultado<EntradasEstimacion> leidas = LeerEntradas(texto, "e.txt");
+  ASSERT_TRUE(leidas) << leidas.error().toStdString();
+  EXPECT_EQ(*leidas, e);
+}
+
 // Complete rows and no pleno make a file any percentages reader takes.
 TEST(EntradasEstimacion, ElModeloCuandoTodoEstaRelleno) {
   const EntradasEstimacion e = Rellenas();
