@@ -1,5 +1,6 @@
 #include "Programa.h"
 
+#include "Colocacion.h"
 #include "frmCalculadoraPremios.h"
 #include "frmLoQueFalta.h"
 
@@ -32,7 +33,21 @@ void Programa::AbrirCalculadora() {
 }
 
 void Programa::AbrirLoQueFalta() {
-  if (!loQueFalta_) loQueFalta_ = new frmLoQueFalta(sesion_, plataforma_, &principal_);
+  if (loQueFalta_) {
+    loQueFalta_->Reabrir();
+  } else {
+    loQueFalta_ = new frmLoQueFalta(sesion_, plataforma_, &principal_);
+    connect(loQueFalta_, &frmLoQueFalta::Cerrandose, this, [this](const QRect& marco) { marcoLoQueFalta_ = marco; });
+    // Beside the main window the first time; then where the user left it,
+    // inside the screen as it is now.
+    if (marcoLoQueFalta_.isNull()) {
+      ColocarJunto(*loQueFalta_, principal_);
+    } else {
+      const QSize bordes = marcoLoQueFalta_.size() - loQueFalta_->size();
+      loQueFalta_->resize(loQueFalta_->size().expandedTo(marcoLoQueFalta_.size() - bordes));
+      loQueFalta_->move(DentroDe(marcoLoQueFalta_, PantallaDe(principal_)));
+    }
+  }
   loQueFalta_->show();
   loQueFalta_->raise();
   loQueFalta_->activateWindow();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include "Sesion.h"
@@ -40,6 +41,7 @@ class Programa : public QObject {
   frmOrdalino principal_;
   QPointer<frmLoQueFalta> loQueFalta_;
   QPointer<QDialog> calculadora_;  // while it is open
+  QRect marcoLoQueFalta_;          // where the user left "Lo que falta" in this run
 };
 
 }  // namespace velarion

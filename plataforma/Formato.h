@@ -14,4 +14,9 @@ Separadores SeparadoresDelUsuario();
 // separators; grouped every three digits when `agrupar`.
 QString Numero(std::int64_t unidades, int decimales, bool agrupar);
 
+// Euros as the user reads them in a window: rounded to the cent as the
+// "0.00" pattern rounds, with the user's separators and the thousands
+// grouped ("1.500.000,00").
+QString ImporteDelUsuario(double euros);
+
 }  // namespace velarion

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
+#include "Limites.h"
 #include "Numeros.h"
 #include "Rutas.h"
 #include "Texto.h"
@@ -16,6 +18,8 @@ const Separadores kSeparadoresFichero{".", ""};
 
 const QString kRecaudacion = QStringLiteral("# recaudación:");
 const QString kReparto = QStringLiteral("# reparto:");
+const QString kBote = QStringLiteral("# bote:");
+const QString kProbabilidad = QStringLiteral("# probabilidad:");
 
 QByteArray Numeros(const auto& valores) {
   QByteArray linea;
@@ -41,6 +45,14 @@ QByteArray EscribirEntradas(const EntradasEstimacion& entradas) {
   texto += (kRecaudacion + QLatin1Char(' ')).toUtf8() + QByteArray::fromStdString(FormatoExacto(entradas.recaudacion)) +
            "\r\n";
   texto += (kReparto + QLatin1Char(' ')).toUtf8() + Numeros(entradas.reparto);
+  texto += (kBote + QLatin1Char(' ')).toUtf8() + Numeros(entradas.bote);
+  if (const auto& propias = entradas.probabilidades) {
+    const QByteArray prefijo = (kProbabilidad + QLatin1Char(' ')).toUtf8();
+    for (const auto& fila : propias->signos) texto += prefijo + Numeros(fila);
+    if (propias->pleno) {
+      for (const auto& fila : *propias->pleno) texto += prefijo + Numeros(fila);
+    }
+  }
   for (const auto& fila : entradas.porcentajes.signos) texto += Numeros(fila);
   // Without the pleno's rows, a file of complete rows is one any percentages reader takes.
   if (const auto& pleno = entradas.porcentajes.pleno) {
@@ -56,6 +68,22 @@ Resultado<EntradasEstimacion> LeerEntradas(const QByteArray& contenido, const QS
   entradas.porcentajes = *filas;
 
   const QStringList lineas = DividirLineas(DecodificarTexto(contenido));
+  // The own chances: their lines alone, each in its place, read as a
+  // percentages file is, so that a fault names its line.
+  QString propias;
+  bool conPropias = false;
+  for (const QString& linea : lineas) {
+    if (linea.trimmed().startsWith(kProbabilidad)) {
+      propias += linea.trimmed().mid(kProbabilidad.size());
+      conPropias = true;
+    }
+    propias += QLatin1Char('\n');
+  }
+  if (conPropias) {
+    Resultado<FilasPorcentajes> leidas = LeerFilasPorcentajes(propias.toUtf8(), nombre, FilasVacias::Admitidas);
+    if (!leidas) return Fallo{leidas.error()};
+    entradas.probabilidades = *leidas;
+  }
   for (qsizetype n = 0; n < lineas.size(); ++n) {
     const QString linea = lineas[n].trimmed();
     const auto Error = [&](const QString& que) {
@@ -73,6 +101,14 @@ Resultado<EntradasEstimacion> LeerEntradas(const QByteArray& contenido, const QS
         if (!valor) return Error(QStringLiteral("«%1» no es un porcentaje").arg(partes[static_cast<qsizetype>(r)]));
         entradas.reparto[r] = *valor;
       }
+    } else if (linea.startsWith(kBote)) {
+      const QStringList partes = linea.mid(kBote.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (partes.size() != 2) return Error(QStringLiteral("el bote necesita 2 importes, de 15 y de 14"));
+      for (std::size_t r = 0; r < 2; ++r) {
+        const std::optional<double> valor = NumeroNoNegativo(partes[static_cast<qsizetype>(r)]);
+        if (!valor) return Error(QStringLiteral("«%1» no es un importe").arg(partes[static_cast<qsizetype>(r)]));
+        entradas.bote[r] = *valor;
+      }
     }
   }
   return entradas;
@@ -84,15 +120,57 @@ Resultado<EntradasEstimacion> LeerFicheroEntradas(const QString& ruta) {
   return LeerEntradas(*contenido, QFileInfo(RutaLegible(ruta)).fileName());
 }
 
-std::optional<ModeloEstimacion> ModeloDeEntradas(const EntradasEstimacion& entradas) {
-  if (!(entradas.recaudacion > 0)) return std::nullopt;
+namespace {
+
+// The first match whose row is empty, counted from 1; 0 when none.
+int FilaVacia(const FilasPorcentajes& filas) {
+  for (std::size_t m = 0; m < kPartidos; ++m) {
+    const auto& fila = filas.signos[m];
+    if (std::all_of(fila.begin(), fila.end(), [](double v) { return v == 0; })) return static_cast<int>(m) + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool SinEntradas(const EntradasEstimacion& entradas) {
+  const auto& filas = entradas.porcentajes.signos;
+  return entradas.recaudacion == 0 &&
+         std::all_of(filas.begin(), filas.end(), [](const auto& fila) { return fila == std::array<double, 3>{}; });
+}
+
+Esperado<ModeloEstimacion, QString> ModeloDeEntradas(const EntradasEstimacion& entradas) {
+  if (const int m = FilaVacia(entradas.porcentajes)) {
+    return Fallo{QStringLiteral("Faltan los porcentajes del partido %1: sin ellos no se estiman los premios").arg(m)};
+  }
+  if (!(entradas.recaudacion > 0)) {
+    return Fallo{QStringLiteral("Falta la recaudación: sin ella no se estiman los premios")};
+  }
+  if (const auto problema = ProblemaImporte(entradas.recaudacion)) {
+    return Fallo{QStringLiteral("Recaudación: el importe %1").arg(*problema)};
+  }
+  for (std::size_t r = 0; r < entradas.bote.size(); ++r) {
+    if (const auto problema = ProblemaImporte(entradas.bote[r])) {
+      return Fallo{QStringLiteral("Bote de %1: el importe %2").arg(15 - static_cast<int>(r)).arg(*problema)};
+    }
+  }
+  if (const auto problema = ProblemaReparto(entradas.reparto)) return Fallo{QStringLiteral("Reparto: ") + *problema};
   const std::optional<PorcentajesJornada> publico = Normalizar(entradas.porcentajes);
-  if (!publico) return std::nullopt;
+  if (!publico) return Fallo{QStringLiteral("Los porcentajes son demasiado grandes para estimar los premios")};
   ModeloEstimacion modelo;
   modelo.datos.publico = *publico;
   modelo.datos.recaudacion = entradas.recaudacion;
   modelo.datos.reparto = entradas.reparto;
+  modelo.datos.bote = {entradas.bote[0], entradas.bote[1], 0, 0, 0, 0};
   modelo.probabilidades = *publico;
+  if (entradas.probabilidades) {
+    if (const int m = FilaVacia(*entradas.probabilidades)) {
+      return Fallo{QStringLiteral("Faltan las probabilidades propias del partido %1").arg(m)};
+    }
+    const std::optional<PorcentajesJornada> propias = Normalizar(*entradas.probabilidades);
+    if (!propias) return Fallo{QStringLiteral("Las probabilidades propias son demasiado grandes")};
+    modelo.probabilidades = *propias;
+  }
   return modelo;
 }
 

@@ -13,19 +13,25 @@
 namespace velarion {
 
 // What the user typed for the estimate: the public's percentages as written
-// (a row of zeros is a row left empty), the matchday's revenue (0: none)
-// and the share of each category, 15 hits first.
+// (a row of zeros is a row left empty), the matchday's revenue (0: none),
+// the share of each category (15 hits first), the jackpots added to the
+// funds of 15 and 14, and the user's own chances of the signs, when given,
+// in the same form as the public's.
 struct EntradasEstimacion {
   FilasPorcentajes porcentajes;
   double recaudacion = 0;
   std::array<double, 6> reparto = kRepartoPorDefecto;
+  std::array<double, 2> bote{};  // 15, 14
+  std::optional<FilasPorcentajes> probabilidades;
 
   bool operator==(const EntradasEstimacion&) const = default;
 };
 
-// A percentages file, with the revenue and the shares in comment lines
-// ("# recaudación: 1500000.00", "# reparto: 7.5 16 7.5 7.5 7.5 9") that any
-// percentages reader skips, and empty rows written as zeros.
+// A percentages file, with the revenue, the shares, the jackpots and the
+// own chances in comment lines ("# recaudación: 1500000", "# reparto: 7.5
+// 16 7.5 7.5 7.5 9", "# bote: 0 0", "# probabilidad: 50 30 20") that any
+// percentages reader skips, and empty rows written as zeros. Numbers are
+// written as they are held, never rounded.
 QByteArray EscribirEntradas(const EntradasEstimacion& entradas);
 
 // Such a file read back; a fault gives a message naming `nombre` and the line.
@@ -36,8 +42,11 @@ Resultado<EntradasEstimacion> LeerEntradas(const QByteArray& contenido, const QS
 Resultado<EntradasEstimacion> LeerFicheroEntradas(const QString& ruta);
 
 // What the prizes are estimated from, once every match has its percentages
-// and the revenue is more than 0: the public's shares stand for the chances
-// of the outcomes too.
-std::optional<ModeloEstimacion> ModeloDeEntradas(const EntradasEstimacion& entradas);
+// and the revenue is more than 0: the user's own chances of the outcomes,
+// or the public's shares for them. Otherwise why not, in a sentence.
+Esperado<ModeloEstimacion, QString> ModeloDeEntradas(const EntradasEstimacion& entradas);
+
+// Whether nothing was typed at all: no percentage and no revenue.
+bool SinEntradas(const EntradasEstimacion& entradas);
 
 }  // namespace velarion

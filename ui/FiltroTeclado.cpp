@@ -93,6 +93,10 @@ bool FiltroTeclado::eventFilter(QObject* objeto, QEvent* evento) {
 
   const std::optional<std::int16_t> original = CodigoDeTecla(*static_cast<QKeyEvent*>(evento));
   if (!original) return false;
+  if (*original == 13 && alIntro_) {
+    alIntro_();
+    return true;
+  }
   std::int16_t codigo = *original;
   CajaDeLinea caja(*caja_);
   for (int pitidos = FiltrarTecla(caja, codigo, modo_); pitidos > 0; --pitidos) plataforma_.Pitido();

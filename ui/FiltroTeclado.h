@@ -24,6 +24,10 @@ class FiltroTeclado : public QObject {
  public:
   FiltroTeclado(QLineEdit* caja, ModoTecla modo, int limite, Plataforma& plataforma, std::function<void()> alSalir);
 
+  // Enter, instead of going to the filter (which refuses it with a beep in
+  // most modes), calls `alIntro`: what the box holds is taken at once.
+  void AlPulsarIntro(std::function<void()> alIntro) { alIntro_ = std::move(alIntro); }
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -33,6 +37,7 @@ class FiltroTeclado : public QObject {
   int limite_;
   Plataforma& plataforma_;
   std::function<void()> alSalir_;
+  std::function<void()> alIntro_;
 };
 
 }  // namespace velarion

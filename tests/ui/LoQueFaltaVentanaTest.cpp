@@ -9,9 +9,12 @@
 #include <QProcess>
 #include <QTableView>
 #include <QThread>
+#include <csignal>
 #include <random>
 
+#include "CierrePorSenal.h"
 #include "Columna.h"
+#include "PlataformaQt.h"
 #include "Pendientes.h"
 #include "Ventana.h"
 #include "frmLoQueFalta.h"
@@ -151,7 +154,7 @@ TEST_F(EnLoQueFalta, ElInformeEsElDeLaLineaDeOrdenes) {
   Ganadora("1X21X21X21X---");
   frmLoQueFalta* w = AbrirLoQueFalta();
   Esperar(w);
-  EXPECT_EQ(Cabecera(w, 4 + 6), "Euros");
+  EXPECT_EQ(Cabecera(w, 4 + 6), "Ganancia");
   EXPECT_TRUE(w->findChild<QLabel*>("lblEsperanza")->text().startsWith("Esperanza : "));
   EXPECT_TRUE(w->findChild<QLabel*>("lblProbabilidad")->text().startsWith("Probabilidad de premio : "));
   Clic(w->findChild<QPushButton*>("cmdInforme"));
@@ -163,12 +166,14 @@ TEST_F(EnLoQueFalta, ElInformeEsElDeLaLineaDeOrdenes) {
                                   "100", "--porcentajes", porcentajes, "--recaudacion", "1500000"});
   ASSERT_TRUE(cli.waitForFinished(60000));
   ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-  const QByteArray esperado = cli.readAllStandardOutput() + "\r\n";
+  // CR LF throughout, as every report the program writes.
+  const QByteArray esperado = cli.readAllStandardOutput().replace("\n", "\r\n") + "\r\n";
   EXPECT_TRUE(esperado.contains("Esperanza : "));
   EXPECT_EQ(Leer("Velarion_TEMP.txt").toStdString(), esperado.toStdString());
 }
 
-// With nothing pending the estimated prizes go to the calculator.
+// The estimated prizes of the chosen outcome go to the calculator: of the
+// column when nothing is pending, of a complete outcome otherwise.
 TEST_F(EnLoQueFalta, PasaLosPremiosEstimadosALaCalculadora) {
   Escribir("Velarion_porcentajes.txt", kEntradas);
   ConApuestas(300);
@@ -185,7 +190,26 @@ TEST_F(EnLoQueFalta, PasaLosPremiosEstimadosALaCalculadora) {
 
   Clic(E("lblResultado1", 0));  // match 1 without result again
   Esperar(w);
-  EXPECT_FALSE(pasar->isEnabled());
+  ASSERT_EQ(Filas(w), 3);
+  w->findChild<QTableView*>("tblDesenlaces")->selectRow(2);
+  ASSERT_TRUE(pasar->isEnabled());
+  Clic(pasar);
+  // The third outcome, complete, estimated as any complete column is.
+  const Esperado<ModeloEstimacion, QString> modelo = ModeloDeEntradas(S().Entradas());
+  ASSERT_TRUE(modelo.has_value());
+  DatosEstimacion datos = modelo->datos;
+  datos.apuestasUsuario = S().TotalApuestas();
+  ColumnaGanadora elegida = S().Columna();
+  elegida[0] = LeerSigno(Celda(w, 2, 0).at(0).toLatin1());
+  std::array<std::int32_t, 6> premiados{};
+  for (int k = 0; k < 6; ++k) premiados[static_cast<std::size_t>(k)] = Celda(w, 2, 1 + k).toInt();
+  const EstimacionPremios e = EstimarPremios(datos, ProbabilidadesPublico(datos.publico, elegida), premiados);
+  for (std::size_t r = 0; r < 6; ++r) {
+    if (e.premio[r]) {
+      EXPECT_EQ(S().PremiosEuros()[r], *e.premio[r]) << r;
+    }
+  }
+  EXPECT_TRUE(w->findChild<QLabel*>("lblCategorias")->text().contains(TextoColumna(elegida)));
 }
 
 // A bad inputs file gives its reader's message and empty boxes, and stays
@@ -237,6 +261,101 @@ TEST_F(EnLoQueFalta, CerrarDuranteUnCalculoNoDejaHilos) {
   reloj.start();
   while (S().Hilo().activeThreadCount() > 0 && reloj.elapsed() < 60000) QThread::msleep(1);
   EXPECT_LT(reloj.elapsed(), 1000);
+}
+
+// A stop signal (the real one, through the real handler and the real boxes
+// and dialogs) while "Lo que falta" waits for the user: the box or dialog is
+// answered, nothing is deleted under its running loop, and the one
+// shut-down runs after it, saving the program's files.
+class SenalConLoQueFalta : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  QString Escribir(const QString& nombre, const QByteArray& contenido) const {
+    QFile f(QDir(dir_.path()).filePath(nombre));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+    return f.fileName();
+  }
+
+  // Started as main starts it, with its bets and its signals watched.
+  void Arrancar() {
+    Escribir("FICHEROS.TXT", QFile::encodeName(Escribir("a.txt", "1X21X21X21X21X12\r\n")) + "\r\n");
+    Escribir("Velarion_CG.txt", "1X21X21X21X---12\r\n");
+    programa_ = std::make_unique<Programa>(dir_.path(), plataforma_);
+    senales_.Vigilar(programa_->Principal(), [this] { programa_->PedirCierre(); });
+    programa_->Principal().Form_Load();
+    Esperar([this] { return !programa_->Principal().Arrancando() && !programa_->LaSesion().Trabajando(); });
+    programa_->Principal().show();
+  }
+
+  // The signal, once a modal box or dialog is up: its own loop gets it.
+  static void SenalConModalAbierto() {
+    auto* reloj = new QTimer;
+    QObject::connect(reloj, &QTimer::timeout, [reloj] {
+      if (QApplication::activeModalWidget() == nullptr) return;
+      reloj->stop();
+      reloj->deleteLater();
+      static_cast<void>(std::raise(SIGTERM));
+    });
+    reloj->start(5);
+  }
+
+  static void Esperar(const std::function<bool()>& hecho) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho() && reloj.elapsed() < 10000) QTest::qWait(5);
+  }
+
+  void CerradoComoDebe() {
+    Esperar([this] { return programa_->Principal().Descargada(); });
+    EXPECT_TRUE(programa_->Principal().Descargada());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QFile columna(QDir(dir_.path()).filePath("Velarion_CG.txt"));
+    ASSERT_TRUE(columna.open(QIODevice::ReadOnly));
+    EXPECT_EQ(columna.readAll(), "1X21X21X21X000" "12\r\n");
+    // Everything the close let go is gone once the loop runs again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(programa_->Principal().findChild<frmLoQueFalta*>(), nullptr);
+  }
+
+  QTemporaryDir dir_;
+  PlataformaQt plataforma_;
+  CierrePorSenal senales_;
+  std::unique_ptr<Programa> programa_;
+};
+
+TEST_F(SenalConLoQueFalta, ConLaCajaDePegarAbierta) {
+  Arrancar();
+  QTest::mouseClick(programa_->Principal().findChild<Etiqueta*>("cmdLoQueFalta"), Qt::LeftButton);
+  auto* w = programa_->Principal().findChild<frmLoQueFalta*>();
+  ASSERT_NE(w, nullptr);
+  QApplication::clipboard()->setText("no son porcentajes");
+  SenalConModalAbierto();
+  QTest::mouseClick(w->findChild<QPushButton*>("cmdPegar"), Qt::LeftButton);
+  CerradoComoDebe();
+}
+
+TEST_F(SenalConLoQueFalta, ConElDialogoDeAbrirAbierto) {
+  Arrancar();
+  QTest::mouseClick(programa_->Principal().findChild<Etiqueta*>("cmdLoQueFalta"), Qt::LeftButton);
+  auto* w = programa_->Principal().findChild<frmLoQueFalta*>();
+  ASSERT_NE(w, nullptr);
+  SenalConModalAbierto();
+  QTest::mouseClick(w->findChild<QPushButton*>("cmdAbrir"), Qt::LeftButton);
+  CerradoComoDebe();
+}
+
+TEST_F(SenalConLoQueFalta, ConLaCajaDelFicheroDeEntradasMalo) {
+  Escribir("Velarion_porcentajes.txt", "1 2\n");
+  Arrancar();
+  SenalConModalAbierto();
+  QTest::mouseClick(programa_->Principal().findChild<Etiqueta*>("cmdLoQueFalta"), Qt::LeftButton);
+  CerradoComoDebe();
+  // The file its reader refused is left as it was.
+  QFile entradas(QDir(dir_.path()).filePath("Velarion_porcentajes.txt"));
+  ASSERT_TRUE(entradas.open(QIODevice::ReadOnly));
+  EXPECT_EQ(entradas.readAll(), "1 2\n");
 }
 
 }  // namespace
