@@ -5,17 +5,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QThread>
 #include <csignal>
 #include <random>
 
 #include "CierrePorSenal.h"
+#include "Colocacion.h"
 #include "Columna.h"
-#include "PlataformaQt.h"
 #include "Pendientes.h"
+#include "PlataformaQt.h"
 #include "Ventana.h"
 #include "frmLoQueFalta.h"
 
@@ -263,6 +267,260 @@ TEST_F(EnLoQueFalta, CerrarDuranteUnCalculoNoDejaHilos) {
   EXPECT_LT(reloj.elapsed(), 1000);
 }
 
+// What a click acts on: the inputs as they stand when it is given. A revenue
+// typed and "Informe" clicked at once writes the report of that revenue;
+// "Pasar a la calculadora" passes its prizes.
+TEST_F(EnLoQueFalta, UnaOrdenJustoDespuesDeEscribirActuaSobreLoEscrito) {
+  Escribir("Velarion_porcentajes.txt", kEntradas);
+  ConApuestas(400);
+  Ganadora("1X21X21X21X21X");
+  Pleno("1-1");
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  Esperar(w);
+  auto* recaudacion = w->findChild<QLineEdit*>("txtRecaudacion");
+  recaudacion->setFocus();
+  recaudacion->selectAll();
+  QTest::keyClicks(recaudacion, "3000000");
+  QTest::mouseClick(w->findChild<QPushButton*>("cmdInforme"), Qt::LeftButton);  // before the pause applies it
+  EXPECT_TRUE(w->Calculando());                                                 // the command waits for it
+  Esperar(w);
+  EXPECT_TRUE(plataforma_.mensajes.isEmpty());
+  ASSERT_EQ(plataforma_.visores.size(), 1);
+  EXPECT_TRUE(Leer("Velarion_TEMP.txt").contains("(recaudación 3000000.00 Euros)"));
+  EXPECT_EQ(S().Entradas().recaudacion, 3000000);
+
+  // The same for the calculator, after a change of the revenue again.
+  recaudacion->selectAll();
+  QTest::keyClicks(recaudacion, "1500000");
+  QTest::mouseClick(w->findChild<QPushButton*>("cmdPasarCalculadora"), Qt::LeftButton);
+  Esperar(w);
+  const double premio14 = S().PremiosEuros()[1];
+  EXPECT_GT(premio14, 0);
+  EXPECT_EQ(S().Entradas().recaudacion, 1500000);
+}
+
+// Enter applies at once; a pause after the last key applies by itself; a
+// box left unchanged, or a second click on the stopwatch, computes nothing;
+// after "Cancelar", "Calcular" in its place starts it again, and so does the
+// stopwatch.
+TEST_F(EnLoQueFalta, CuandoSeAplicanLasEntradasYCancelar) {
+  Escribir("Velarion_porcentajes.txt", kEntradas);
+  ConApuestas(2000);
+  Ganadora("1X21X21X21X2--");
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  Esperar(w);
+  auto* recaudacion = w->findChild<QLineEdit*>("txtRecaudacion");
+  recaudacion->setFocus();
+  recaudacion->selectAll();
+  QTest::keyClicks(recaudacion, "2000000");
+  EXPECT_FALSE(w->Calculando());
+  QTest::keyClick(recaudacion, Qt::Key_Return);
+  EXPECT_TRUE(w->Calculando());
+  EXPECT_EQ(plataforma_.pitidos, 0);
+  Esperar(w);
+  EXPECT_EQ(S().Entradas().recaudacion, 2000000);
+
+  recaudacion->selectAll();
+  QTest::keyClicks(recaudacion, "2500000");
+  QElapsedTimer reloj;
+  reloj.start();
+  while (S().Entradas().recaudacion != 2500000 && reloj.elapsed() < 5000) QTest::qWait(10);
+  EXPECT_EQ(S().Entradas().recaudacion, 2500000);
+  EXPECT_GE(reloj.elapsed(), 250);  // about 300 ms after the last key
+  Esperar(w);
+
+  // Nothing changed: nothing computed.
+  w->findChild<QLineEdit*>("txtPorcentaje1(0)")->setFocus();
+  QTest::keyClick(w->findChild<QLineEdit*>("txtPorcentaje1(0)"), Qt::Key_Return);
+  EXPECT_FALSE(w->Calculando());
+  Clic(E("cmdLoQueFalta"));
+  EXPECT_FALSE(w->Calculando());
+
+  // A long computation (every match and the pleno pending) cancelled stays
+  // so until it is asked for again.
+  for (int m = 1; m < 12; ++m)
+    QTest::mouseClick(E(m % 3 == 0   ? "lblResultado1"
+                        : m % 3 == 1 ? "lblResultadoX"
+                                     : "lblResultado2",
+                        m),
+                      Qt::LeftButton);
+  EsperarSesion();
+  Esperar(w);
+  QTest::mouseClick(E("lblResultado1", 0), Qt::LeftButton);  // match 1 cleared: all pending
+  ASSERT_TRUE(w->Calculando());
+  auto* cancelar = w->findChild<QPushButton*>("cmdCancelar");
+  QTest::mouseClick(cancelar, Qt::LeftButton);
+  EXPECT_FALSE(w->Calculando());
+  EXPECT_EQ(cancelar->text(), "Calcular");
+  EXPECT_FALSE(cancelar->isHidden());
+  EXPECT_EQ(w->findChild<QLabel*>("lblEstado")->text(), QString::fromUtf8("Cálculo cancelado."));
+  EsperarSesion();
+  EXPECT_FALSE(w->Calculando());                          // nothing started it again
+  QTest::mouseClick(E("cmdLoQueFalta"), Qt::LeftButton);  // the stopwatch on the open window
+  EXPECT_TRUE(w->Calculando());
+  QTest::mouseClick(cancelar, Qt::LeftButton);
+  QTest::mouseClick(cancelar, Qt::LeftButton);  // "Calcular"
+  EXPECT_TRUE(w->Calculando());
+  Esperar(w);
+  EXPECT_TRUE(cancelar->isHidden());
+  EXPECT_EQ(Filas(w), 100);
+}
+
+// Whatever puts a text in a box (here the clipboard's paste of the box's
+// own menu, which no key filter sees) is checked: a text that is no number
+// is marked and named and counts for nothing; an empty row says why there
+// is no estimate; a revenue below the system's own cost is allowed, with a
+// note.
+TEST_F(EnLoQueFalta, TextosQueNoSonNumerosYFilasVacias) {
+  Escribir("Velarion_porcentajes.txt", kEntradas);
+  ConApuestas(200);
+  Ganadora("1X21X21X21X2--");
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  Esperar(w);
+  auto* estado = w->findChild<QLabel*>("lblEstado");
+  const QString esperanza = w->findChild<QLabel*>("lblEsperanza")->text();
+  ASSERT_FALSE(esperanza.isEmpty());
+  auto* caja = w->findChild<QLineEdit*>("txtPorcentaje1(2)");
+  QApplication::clipboard()->setText("abc");
+  caja->selectAll();
+  caja->paste();
+  EXPECT_EQ(caja->text(), "abc");
+  EXPECT_EQ(ColorTexto(caja), QColor(255, 0, 0));
+  EXPECT_EQ(estado->text(), QString::fromUtf8("Partido 3, % 1: «abc» no es un número"));
+  QTest::qWait(400);
+  Esperar(w);
+  EXPECT_EQ(w->findChild<QLabel*>("lblEsperanza")->text(), esperanza);  // nothing taken from it
+  EXPECT_EQ(S().Entradas().porcentajes.signos[2][0], 38);
+
+  caja->setText("40");
+  EXPECT_EQ(ColorTexto(caja), QColor(Qt::black));
+  for (const char* nombre : {"txtPorcentaje1(13)", "txtPorcentajeX(13)", "txtPorcentaje2(13)"}) {
+    w->findChild<QLineEdit*>(nombre)->clear();
+  }
+  QTest::qWait(400);
+  Esperar(w);
+  EXPECT_EQ(estado->text(), "Faltan los porcentajes del partido 14: sin ellos no se estiman los premios.");
+  EXPECT_TRUE(w->findChild<QLabel*>("lblEsperanza")->text().isEmpty());
+
+  QApplication::clipboard()->setText("36 33 31\n");
+  w->findChild<QLineEdit*>("txtPorcentaje1(13)")->setText("36");
+  w->findChild<QLineEdit*>("txtPorcentajeX(13)")->setText("33");
+  w->findChild<QLineEdit*>("txtPorcentaje2(13)")->setText("31");
+  w->findChild<QLineEdit*>("txtRecaudacion")->setText("100");
+  QTest::qWait(400);
+  Esperar(w);
+  EXPECT_TRUE(
+      estado->text().startsWith(QString::fromUtf8("La recaudación es menor que lo que cuesta el propio sistema")));
+  EXPECT_FALSE(w->findChild<QLabel*>("lblEsperanza")->text().isEmpty());
+}
+
+// How it reads: amounts with the user's grouping, and a typed grouping
+// taken; shares with their "%" and their sum, open when they are not the
+// usual ones; headers that say what they are; the matches' names out of the
+// way of the keyboard, whole in their tooltip.
+TEST_F(EnLoQueFalta, ComoSeLee) {
+  QByteArray entradas = kEntradas;
+  entradas.replace("# recaudación: 1500000.00\n", "# recaudación: 1500000\n# reparto: 10 16 7.5 7.5 7.5 9\n");
+  Escribir("Velarion_porcentajes.txt", entradas);
+  ConApuestas(200);
+  Ganadora("1X21X21X21X2--");
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  Esperar(w);
+  auto* recaudacion = w->findChild<QLineEdit*>("txtRecaudacion");
+  EXPECT_EQ(recaudacion->text(), "1.500.000,00");
+  recaudacion->setText("2.000.000,50");
+  QTest::qWait(400);
+  Esperar(w);
+  EXPECT_EQ(S().Entradas().recaudacion, 2000000.5);
+  EXPECT_TRUE(w->findChild<QPushButton*>("cmdReparto")->isChecked());
+  EXPECT_TRUE(w->findChild<QLineEdit*>("txtReparto(0)")->isVisible());
+  EXPECT_EQ(w->findChild<QLabel*>("lblRepartoPorCiento(0)")->text(), "%");
+  EXPECT_EQ(w->findChild<QLabel*>("lblRepartoSuma")->text(), "Suma : 57,50 %");
+  EXPECT_EQ(Cabecera(w, 0), "13");
+  const QAbstractItemModel* m = w->findChild<QTableView*>("tblDesenlaces")->model();
+  EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "Partido 13: Partido13");
+  EXPECT_EQ(m->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "Pleno al 15: Partido15");
+  EXPECT_EQ(m->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            "Apuestas del sistema con 15 aciertos en este desenlace");
+  auto* nombre = w->findChild<QLineEdit*>("txtNombre(0)");
+  EXPECT_EQ(nombre->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(nombre->toolTip(), "Partido1");
+  C<QLineEdit>("txtPartido(0)")->setText("Real Sociedad - Athletic Club");
+  EXPECT_EQ(nombre->toolTip(), "Real Sociedad - Athletic Club");
+  EXPECT_EQ(nombre->cursorPosition(), 0);
+}
+
+// At its own size every column of the longest table is in sight: 14
+// matches and the pleno pending, with euros.
+TEST_F(EnLoQueFalta, TodasLasColumnasALaVista) {
+  Escribir("Velarion_porcentajes.txt", kEntradas);
+  ConApuestas(3000);
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  Esperar(w);
+  auto* tabla = w->findChild<QTableView*>("tblDesenlaces");
+  ASSERT_EQ(tabla->model()->columnCount(), 15 + 6 + 1);
+  int ancho =
+      tabla->verticalHeader()->width() + tabla->verticalScrollBar()->sizeHint().width() + 2 * tabla->frameWidth();
+  for (int c = 0; c < tabla->model()->columnCount(); ++c) ancho += tabla->columnWidth(c);
+  EXPECT_LE(ancho, tabla->width());
+  // Larger, the table takes the room.
+  const QSize antes = tabla->size();
+  w->resize(w->size() + QSize(200, 100));
+  EXPECT_EQ(tabla->size(), antes + QSize(200, 100));
+}
+
+// Beside the main window where there is room, inside the screen always,
+// covering the least of the main window where there is none.
+TEST(Colocacion, JuntoALaVentanaYDentroDeLaPantalla) {
+  const QRect pantalla(0, 0, 1280, 1024);
+  struct Caso {
+    const char* nombre;
+    QRect principal;
+    QSize marco;
+    QPoint esperado;
+  };
+  const Caso casos[] = {
+      {"ALaDerecha", QRect(0, 0, 529, 456), QSize(600, 500), QPoint(537, 0)},
+      {"DebajoSiNoCabeALaDerecha", QRect(700, 0, 529, 456), QSize(600, 500), QPoint(680, 464)},
+      {"ALaIzquierdaSiNoCabeDebajo", QRect(700, 500, 529, 456), QSize(600, 500), QPoint(92, 500)},
+      {"DeslizadaHastaEntrar", QRect(0, 800, 529, 200), QSize(600, 500), QPoint(537, 524)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(PosicionJunto(c.principal, c.marco, pantalla), c.esperado);
+  }
+  // No room anywhere: inside the screen, and never over more of the main
+  // window than the least any corner or side would cover.
+  const QRect principal(0, 0, 529, 456);
+  const QSize grande(1072, 640);
+  const QRect puesta(PosicionJunto(principal, grande, pantalla), grande);
+  EXPECT_TRUE(pantalla.contains(puesta));
+  EXPECT_LE(puesta.intersected(principal).height() * puesta.intersected(principal).width(), 529 * (456 - 384));
+}
+
+// Opened beside the main window, wholly on its screen, even with the main
+// window at the screen's corner; reopened in the run where it was left,
+// inside the screen.
+TEST_F(EnLoQueFalta, SeAbreJuntoALaVentanaPrincipalYDentroDeLaPantalla) {
+  ConApuestas(100);
+  V().move(0, 0);
+  V().show();
+  frmLoQueFalta* w = AbrirLoQueFalta();
+  const QRect pantalla = w->screen()->availableGeometry();
+  EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << w->frameGeometry().x() << ", " << w->frameGeometry().y();
+  EXPECT_FALSE(w->frameGeometry().contains(V().frameGeometry()));
+  w->move(100, 200);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = AbrirLoQueFalta();
+  EXPECT_EQ(w->pos(), QPoint(100, 200));
+  w->move(1200, 900);  // half off the screen when it closes
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = AbrirLoQueFalta();
+  EXPECT_TRUE(pantalla.contains(w->frameGeometry()));
+}
+
 // A stop signal (the real one, through the real handler and the real boxes
 // and dialogs) while "Lo que falta" waits for the user: the box or dialog is
 // answered, nothing is deleted under its running loop, and the one
@@ -313,7 +571,9 @@ class SenalConLoQueFalta : public ::testing::Test {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QFile columna(QDir(dir_.path()).filePath("Velarion_CG.txt"));
     ASSERT_TRUE(columna.open(QIODevice::ReadOnly));
-    EXPECT_EQ(columna.readAll(), "1X21X21X21X000" "12\r\n");
+    EXPECT_EQ(columna.readAll(),
+              "1X21X21X21X000"
+              "12\r\n");
     // Everything the close let go is gone once the loop runs again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(programa_->Principal().findChild<frmLoQueFalta*>(), nullptr);
