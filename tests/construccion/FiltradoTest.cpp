@@ -18,8 +18,8 @@ namespace {
 // The base's columns that pass, one by one, in ascending order.
 std::vector<NumeroColumna> UnaAUna(const SignosBase& base, const Filtro& filtro) {
   std::vector<NumeroColumna> columnas;
-  for (NumeroColumna c = 0; c < kTotalColumnas; ++c) {
-    if (ColumnaEnBase(base, c) && filtro.Pasa(c)) columnas.push_back(c);
+  for (const NumeroColumna c : pruebas::TodasLasColumnas(base)) {
+    if (filtro.Pasa(c)) columnas.push_back(c);
   }
   return columnas;
 }
