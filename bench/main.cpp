@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
   Razon(m, "Importar_Ingenuo", "Importar_Motor", 0);
   Razon(m, "Recuento_Motor", "Recuento_Pasada", 3.0);
   Razon(m, "Recuento_Ingenuo", "Recuento_Motor", 0);
+  Razon(m, "Construir_Condiciones", "Importar_Motor", 1.0);
   if (m.count("Ventana_Importar") && m.count("Importar_Motor") && m.count("Recuento_Motor")) {
     const double limite = 1.5 * (m.at("Importar_Motor") + m.at("Recuento_Motor")) + 16;
     std::printf("Ventana_Importar = %.1f ms; objetivo <= 1.5 x (Importar_Motor + Recuento_Motor) + 16 = %.1f ms: %s\n",
