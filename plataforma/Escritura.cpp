@@ -25,7 +25,8 @@ QString PorQue(int numero, const QSaveFile& fichero) {
 
 }  // namespace
 
-Resultado<void> EscribirFichero(const QString& ruta, const QByteArray& contenido) {
+Resultado<void> EscribirFichero(const QString& ruta,
+                                const std::function<void(const std::function<bool(QByteArrayView)>&)>& producir) {
   // The save replaces the final target of a symbolic link with a new file:
   // sound for a regular file, never for a device, a FIFO, a socket or a
   // directory that a link (or the name itself) points at.
@@ -44,15 +45,33 @@ Resultado<void> EscribirFichero(const QString& ruta, const QByteArray& contenido
   if (!fichero.open(QIODevice::WriteOnly)) return Cancelar(errno);
   // QSaveFile::commit does not look at its last flush: a write that stops
   // half-way (a full disk, a file-size limit) would replace the old file with
-  // a cut one. Flush first, and keep the system's own reason.
+  // a cut one. Every piece is checked, the flush too, and the system's own
+  // reason kept.
+  int fallo = -1;
+  producir([&](QByteArrayView trozo) {
+    if (fallo >= 0) return false;
+    errno = 0;
+    if (fichero.write(trozo.data(), trozo.size()) != trozo.size()) {
+      fallo = errno;
+      return false;
+    }
+    return true;
+  });
+  if (fallo >= 0) return Cancelar(fallo);
   errno = 0;
-  if (fichero.write(contenido) != contenido.size() || !fichero.flush()) return Cancelar(errno);
+  if (!fichero.flush()) return Cancelar(errno);
   errno = 0;
   if (!fichero.commit()) {
     const int numero = errno;
     return Fallo{PorQue(numero, fichero)};
   }
   return {};
+}
+
+Resultado<void> EscribirFichero(const QString& ruta, const QByteArray& contenido) {
+  return EscribirFichero(ruta, [&contenido](const std::function<bool(QByteArrayView)>& escribir) {
+    escribir(contenido);
+  });
 }
 
 }  // namespace velarion
