@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <utility>
 #include <vector>
@@ -40,13 +41,22 @@ class Azar {
   std::uint64_t estado_;
 };
 
+// Which codeword goes out after each one comes in: the one whose elements
+// covered by it alone weigh least (kPorPeso, best on small tight codes), or
+// the one that alone covers the fewest, by weight among equals (kPorCuenta:
+// on large codes weights alone let the uncovered pile up).
+enum class ModoBusqueda { kPorPeso, kPorCuenta };
+
 template <class G>
 class BusquedaCobertura {
  public:
   static constexpr std::uint32_t kNinguno = 0xFFFFFFFFu;
 
-  BusquedaCobertura(const G& grafo, std::uint64_t semilla)
+  using Modo = ModoBusqueda;
+
+  BusquedaCobertura(const G& grafo, std::uint64_t semilla, Modo modo = Modo::kPorPeso)
       : g_(grafo),
+        modo_(modo),
         azar_(semilla),
         cuenta_(grafo.Elementos(), 0),
         xor_(grafo.Elementos(), 0),
@@ -54,7 +64,8 @@ class BusquedaCobertura {
         lugarDescubierto_(grafo.Elementos(), kNinguno),
         puntos_(grafo.Candidatos(), 0),
         edad_(grafo.Candidatos(), 0),
-        lugarCodigo_(grafo.Candidatos(), kNinguno) {}
+        lugarCodigo_(grafo.Candidatos(), kNinguno),
+        unicos_(grafo.Candidatos(), 0) {}
 
   // The search from this code (which need not cover every element), over
   // the elements listed (each once), every one of weight 1.
@@ -73,8 +84,10 @@ class BusquedaCobertura {
         g_.Cubridoras(e, [&](std::uint32_t c) { puntos_[c] += 1; });
       } else if (cuenta_[e] == 1) {
         puntos_[xor_[e]] -= 1;
+        ++unicos_[xor_[e]];
       }
     }
+    for (const std::uint32_t c : codigo_) Apuntar(c);
     if (descubiertos_.empty()) mejor_ = codigo_;
   }
 
@@ -91,21 +104,24 @@ class BusquedaCobertura {
         Quitar(ElegirQuitar(kNinguno));
         continue;
       }
-      const std::uint32_t quitado = codigo_.empty() ? kNinguno : ElegirQuitar(ultimoAnadido_);
-      if (quitado != kNinguno) Quitar(quitado);
+      // Add first, so that the codeword then dropped is the cheapest with
+      // the newcomer in: one it made redundant, when there is one.
       const std::uint32_t e = descubiertos_[azar_.Menor(descubiertos_.size())];
       std::uint32_t elegido = kNinguno;
       g_.Cubridoras(e, [&](std::uint32_t c) {
-        if (c == quitado) return;
+        if (c == ultimoQuitado_ || (modo_ == Modo::kPorCuenta && edad_[c] != 0 && reloj_ - edad_[c] < tenencia_)) {
+          return;
+        }
         if (elegido == kNinguno || puntos_[c] > puntos_[elegido] ||
             (puntos_[c] == puntos_[elegido] && edad_[c] < edad_[elegido])) {
           elegido = c;
         }
       });
-      if (elegido == kNinguno) elegido = quitado;  // nothing else covers e
-      if (elegido == kNinguno) break;              // nothing covers e at all
+      if (elegido == kNinguno) elegido = ultimoQuitado_;  // nothing else covers e
+      if (elegido == kNinguno) break;                     // nothing covers e at all
       Anadir(elegido);
-      ultimoAnadido_ = elegido;
+      ultimoQuitado_ = ElegirQuitar(elegido);
+      Quitar(ultimoQuitado_);
       for (const std::uint32_t d : descubiertos_) {
         ++peso_[d];
         g_.Cubridoras(d, [&](std::uint32_t c) { puntos_[c] += 1; });
@@ -135,21 +151,53 @@ class BusquedaCobertura {
   }
 
   // The codeword whose removal loses the least weight, the oldest among
-  // equals, from a sample when the code is large.
+  // equals, other than `prohibido` (unless it is the only one): the top of a
+  // heap of (score, age) entries, those that no longer hold dropped as they
+  // come up.
+  struct Entrada {
+    std::uint32_t unicos;
+    std::int64_t puntos;
+    std::uint64_t edad;
+    std::uint32_t c;
+  };
+  static bool Debajo(const Entrada& a, const Entrada& b) {
+    if (a.unicos != b.unicos) return a.unicos > b.unicos;  // 0 for all without kPorCuenta
+    if (a.puntos != b.puntos) return a.puntos < b.puntos;
+    return a.edad > b.edad || (a.edad == b.edad && a.c > b.c);
+  }
+  std::uint32_t Clave(std::uint32_t c) const { return modo_ == Modo::kPorCuenta ? unicos_[c] : 0; }
+  void Apuntar(std::uint32_t c) {
+    monton_.push_back({Clave(c), puntos_[c], edad_[c], c});
+    std::push_heap(monton_.begin(), monton_.end(), Debajo);
+  }
+  bool Vigente(const Entrada& e) const {
+    return lugarCodigo_[e.c] != kNinguno && puntos_[e.c] == e.puntos && edad_[e.c] == e.edad &&
+           Clave(e.c) == e.unicos;
+  }
   std::uint32_t ElegirQuitar(std::uint32_t prohibido) {
-    constexpr std::size_t kMuestra = 64;
+    if (monton_.size() > 4 * codigo_.size() + 1024) {
+      monton_.clear();
+      for (const std::uint32_t c : codigo_) monton_.push_back({Clave(c), puntos_[c], edad_[c], c});
+      std::make_heap(monton_.begin(), monton_.end(), Debajo);
+    }
+    std::vector<Entrada> apartadas;
     std::uint32_t elegido = kNinguno;
-    const auto mirar = [&](std::uint32_t c) {
-      if (c == prohibido && codigo_.size() > 1) return;
-      if (elegido == kNinguno || puntos_[c] > puntos_[elegido] ||
-          (puntos_[c] == puntos_[elegido] && edad_[c] < edad_[elegido])) {
-        elegido = c;
+    while (!monton_.empty()) {
+      const Entrada cima = monton_.front();
+      std::pop_heap(monton_.begin(), monton_.end(), Debajo);
+      monton_.pop_back();
+      if (!Vigente(cima)) continue;
+      if ((cima.c == prohibido || (modo_ == Modo::kPorCuenta && reloj_ - edad_[cima.c] < tenencia_)) &&
+          codigo_.size() > apartadas.size() + 1) {
+        apartadas.push_back(cima);
+        continue;
       }
-    };
-    if (codigo_.size() <= kMuestra) {
-      for (const std::uint32_t c : codigo_) mirar(c);
-    } else {
-      for (std::size_t i = 0; i < kMuestra; ++i) mirar(codigo_[azar_.Menor(codigo_.size())]);
+      elegido = cima.c;
+      break;
+    }
+    for (const Entrada& e : apartadas) {
+      monton_.push_back(e);
+      std::push_heap(monton_.begin(), monton_.end(), Debajo);
     }
     if (elegido == kNinguno) elegido = codigo_[azar_.Menor(codigo_.size())];
     return elegido;
@@ -160,18 +208,23 @@ class BusquedaCobertura {
     codigo_.push_back(c);
     edad_[c] = reloj_;
     const std::int64_t antes = puntos_[c];
+    unicos_[c] = 0;
     g_.Cubiertas(c, [&](std::uint32_t e) {
       const std::uint16_t cuenta = ++cuenta_[e];
       xor_[e] ^= c;
       const std::int64_t p = peso_[e];
       if (cuenta == 1) {
+        ++unicos_[c];
         Cubrir(e);
         g_.Cubridoras(e, [&](std::uint32_t otro) { puntos_[otro] -= p; });
       } else if (cuenta == 2) {
         puntos_[xor_[e] ^ c] += p;
+        --unicos_[xor_[e] ^ c];
+        Apuntar(xor_[e] ^ c);
       }
     });
     puntos_[c] = -antes;  // what it newly covered, it alone covers
+    Apuntar(c);
   }
 
   void Quitar(std::uint32_t c) {
@@ -192,12 +245,16 @@ class BusquedaCobertura {
         g_.Cubridoras(e, [&](std::uint32_t otro) { puntos_[otro] += p; });
       } else if (cuenta == 1) {
         puntos_[xor_[e]] -= p;
+        ++unicos_[xor_[e]];
+        Apuntar(xor_[e]);
       }
     });
     puntos_[c] = -antes;
   }
 
   const G& g_;
+  Modo modo_;
+  std::uint64_t tenencia_ = std::getenv("VTEN") ? std::atoi(std::getenv("VTEN")) : 10;
   Azar azar_;
   // Per element: how many codewords cover it, the XOR of their indices
   // (the one codeword when it is one), its weight, its place in descubiertos_.
@@ -211,10 +268,12 @@ class BusquedaCobertura {
   std::vector<std::int64_t> puntos_;
   std::vector<std::uint64_t> edad_;
   std::vector<std::uint32_t> lugarCodigo_;
+  std::vector<std::uint32_t> unicos_;  // inside: how many elements it alone covers
   std::vector<std::uint32_t> codigo_;
   std::vector<std::uint32_t> descubiertos_;
   std::vector<std::uint32_t> mejor_;
-  std::uint32_t ultimoAnadido_ = kNinguno;
+  std::vector<Entrada> monton_;  // codewords by score, some entries out of date
+  std::uint32_t ultimoQuitado_ = kNinguno;
   std::uint64_t reloj_ = 0;
 };
 
@@ -224,9 +283,9 @@ namespace velarion {
 
 // The plain greedy cover: again and again the candidate that covers the
 // most elements still uncovered, the lowest index among equals. `inicial`
-// holds (elements covered, candidate) for every candidate worth a look,
-// the counts exact or larger; the counts are checked again as they come up
-// (lazily: a count only falls), which gives the same choices.
+// holds (elements covered, candidate) for every candidate that covers any.
+// Each candidate's count is kept exact as elements get covered; the heap
+// holds counts that may have fallen since, put right as they come up.
 template <class G>
 std::vector<std::uint32_t> CubrirVoraz(const G& g, std::span<const std::uint32_t> elementos,
                                        std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial) {
@@ -237,25 +296,29 @@ std::vector<std::uint32_t> CubrirVoraz(const G& g, std::span<const std::uint32_t
   };
   std::vector<std::uint8_t> falta(g.Elementos(), 0);
   for (const std::uint32_t e : elementos) falta[e] = 1;
+  std::vector<std::uint32_t> cuenta(g.Candidatos(), 0);
+  for (const auto& [k, c] : inicial) cuenta[c] = k;
   std::size_t quedan = elementos.size();
   std::make_heap(inicial.begin(), inicial.end(), antes);
   std::vector<std::uint32_t> elegidos;
   while (quedan > 0 && !inicial.empty()) {
     std::pop_heap(inicial.begin(), inicial.end(), antes);
-    const std::uint32_t c = inicial.back().second;
+    const auto [k, c] = inicial.back();
     inicial.pop_back();
-    std::uint32_t nuevos = 0;
-    g.Cubiertas(c, [&](std::uint32_t e) { nuevos += falta[e]; });
-    if (nuevos == 0) continue;
-    const std::pair<std::uint32_t, std::uint32_t> fresco{nuevos, c};
-    if (!inicial.empty() && antes(fresco, inicial.front())) {
-      inicial.push_back(fresco);
-      std::push_heap(inicial.begin(), inicial.end(), antes);
+    if (k != cuenta[c]) {
+      if (cuenta[c] > 0) {
+        inicial.emplace_back(cuenta[c], c);
+        std::push_heap(inicial.begin(), inicial.end(), antes);
+      }
       continue;
     }
     elegidos.push_back(c);
-    g.Cubiertas(c, [&](std::uint32_t e) { falta[e] = 0; });
-    quedan -= nuevos;
+    g.Cubiertas(c, [&](std::uint32_t e) {
+      if (falta[e] == 0) return;
+      falta[e] = 0;
+      --quedan;
+      g.Cubridoras(e, [&](std::uint32_t otro) { --cuenta[otro]; });
+    });
   }
   return elegidos;
 }
