@@ -56,24 +56,36 @@ struct CasoReduccion {
 
 inline std::vector<CasoReduccion> CasosReduccion() {
   return {
-      {"8T+4D, X de 2 a 5, a 13", {7, 7, 3, 7, 7, 5, 7, 7, 3, 7, 6, 7, 1, 2}, 1,
+      {"8T+4D, X de 2 a 5, a 13",
+       {7, 7, 3, 7, 7, 5, 7, 7, 3, 7, 6, 7, 1, 2},
+       1,
        [](const SignosColumna& s) { return Cuantos(s, kSignoX) >= 2 && Cuantos(s, kSignoX) <= 5; }},
-      {"7T+3D, variantes 3-6, a 13", {7, 3, 7, 7, 1, 7, 5, 7, 1, 7, 3, 1, 7, 1}, 1,
+      {"7T+3D, variantes 3-6, a 13",
+       {7, 3, 7, 7, 1, 7, 5, 7, 1, 7, 3, 1, 7, 1},
+       1,
        [](const SignosColumna& s) {
          const int v = kPartidos - Cuantos(s, kSigno1);
          return v >= 3 && v <= 6;
        }},
-      {"10T, interrupciones 5-9, a 12", {7, 7, 7, 1, 7, 7, 7, 2, 7, 7, 7, 1, 7, 4}, 2,
+      {"10T, interrupciones 5-9, a 12",
+       {7, 7, 7, 1, 7, 7, 7, 2, 7, 7, 7, 1, 7, 4},
+       2,
        [](const SignosColumna& s) { return Interrupciones(s) >= 5 && Interrupciones(s) <= 9; }},
-      {"9T+3D, doses 1-7 <= 3, X 2-5, a 13", {7, 7, 7, 3, 7, 7, 5, 7, 7, 7, 6, 7, 1, 1}, 1,
+      {"9T+3D, doses 1-7 <= 3, X 2-5, a 13",
+       {7, 7, 7, 3, 7, 7, 5, 7, 7, 7, 6, 7, 1, 1},
+       1,
        [](const SignosColumna& s) {
          return Cuantos(s, kSigno2, 0, 7) <= 3 && Cuantos(s, kSignoX) >= 2 && Cuantos(s, kSignoX) <= 5;
        }},
-      {"6T+8D, racha <= 4, unos 5-9, a 12", {7, 3, 3, 7, 5, 3, 7, 3, 6, 7, 3, 7, 3, 7}, 2,
+      {"6T+8D, racha <= 4, unos 5-9, a 12",
+       {7, 3, 3, 7, 5, 3, 7, 3, 6, 7, 3, 7, 3, 7},
+       2,
        [](const SignosColumna& s) {
          return RachaMaxima(s) <= 4 && Cuantos(s, kSigno1) >= 5 && Cuantos(s, kSigno1) <= 9;
        }},
-      {"11T, unos 4-8, X 2-5, a 11", {7, 7, 7, 7, 1, 7, 7, 7, 7, 1, 7, 7, 7, 1}, 3,
+      {"11T, unos 4-8, X 2-5, a 11",
+       {7, 7, 7, 7, 1, 7, 7, 7, 7, 1, 7, 7, 7, 1},
+       3,
        [](const SignosColumna& s) {
          return Cuantos(s, kSigno1) >= 4 && Cuantos(s, kSigno1) <= 8 && Cuantos(s, kSignoX) >= 2 &&
                 Cuantos(s, kSignoX) <= 5;

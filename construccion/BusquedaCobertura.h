@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 #include <utility>
 #include <vector>
@@ -101,15 +100,19 @@ class BusquedaCobertura {
       if (descubiertos_.empty()) {
         if (mejor_.empty() || codigo_.size() < mejor_.size()) mejor_ = codigo_;
         if (codigo_.size() <= objetivo || codigo_.size() <= 1) break;
-        Quitar(ElegirQuitar(kNinguno));
+        Quitar(modo_ == Modo::kPorPeso ? ElegirMuestra(kNinguno) : ElegirQuitar(kNinguno));
         continue;
       }
-      // Add first, so that the codeword then dropped is the cheapest with
-      // the newcomer in: one it made redundant, when there is one.
+      std::uint32_t quitado = kNinguno;
+      if (modo_ == Modo::kPorPeso) {
+        quitado = ElegirMuestra(ultimoAnadido_);
+        Quitar(quitado);
+      }
       const std::uint32_t e = descubiertos_[azar_.Menor(descubiertos_.size())];
       std::uint32_t elegido = kNinguno;
+      const std::uint32_t vetado = modo_ == Modo::kPorPeso ? quitado : ultimoQuitado_;
       g_.Cubridoras(e, [&](std::uint32_t c) {
-        if (c == ultimoQuitado_ || (modo_ == Modo::kPorCuenta && edad_[c] != 0 && reloj_ - edad_[c] < tenencia_)) {
+        if (c == vetado || (modo_ == Modo::kPorCuenta && edad_[c] != 0 && reloj_ - edad_[c] < tenencia_)) {
           return;
         }
         if (elegido == kNinguno || puntos_[c] > puntos_[elegido] ||
@@ -117,11 +120,16 @@ class BusquedaCobertura {
           elegido = c;
         }
       });
-      if (elegido == kNinguno) elegido = ultimoQuitado_;  // nothing else covers e
-      if (elegido == kNinguno) break;                     // nothing covers e at all
+      if (elegido == kNinguno) elegido = vetado;  // nothing else covers e
+      if (elegido == kNinguno) break;             // nothing covers e at all
       Anadir(elegido);
-      ultimoQuitado_ = ElegirQuitar(elegido);
-      Quitar(ultimoQuitado_);
+      ultimoAnadido_ = elegido;
+      if (modo_ == Modo::kPorCuenta) {
+        // Add first, so that the codeword then dropped is the cheapest with
+        // the newcomer in: one it made redundant, when there is one.
+        ultimoQuitado_ = ElegirQuitar(elegido);
+        Quitar(ultimoQuitado_);
+      }
       for (const std::uint32_t d : descubiertos_) {
         ++peso_[d];
         g_.Cubridoras(d, [&](std::uint32_t c) { puntos_[c] += 1; });
@@ -167,13 +175,35 @@ class BusquedaCobertura {
   }
   std::uint32_t Clave(std::uint32_t c) const { return modo_ == Modo::kPorCuenta ? unicos_[c] : 0; }
   void Apuntar(std::uint32_t c) {
+    if (modo_ != Modo::kPorCuenta) return;
     monton_.push_back({Clave(c), puntos_[c], edad_[c], c});
     std::push_heap(monton_.begin(), monton_.end(), Debajo);
   }
   bool Vigente(const Entrada& e) const {
-    return lugarCodigo_[e.c] != kNinguno && puntos_[e.c] == e.puntos && edad_[e.c] == e.edad &&
-           Clave(e.c) == e.unicos;
+    return lugarCodigo_[e.c] != kNinguno && puntos_[e.c] == e.puntos && edad_[e.c] == e.edad && Clave(e.c) == e.unicos;
   }
+  // The same by weight alone from a sample of the code (all of it when
+  // small), never the codeword just added: the sample's chance keeps the
+  // search moving where a strict choice would circle.
+  std::uint32_t ElegirMuestra(std::uint32_t prohibido) {
+    constexpr std::size_t kMuestra = 64;
+    std::uint32_t elegido = kNinguno;
+    const auto mirar = [&](std::uint32_t c) {
+      if (c == prohibido && codigo_.size() > 1) return;
+      if (elegido == kNinguno || puntos_[c] > puntos_[elegido] ||
+          (puntos_[c] == puntos_[elegido] && edad_[c] < edad_[elegido])) {
+        elegido = c;
+      }
+    };
+    if (codigo_.size() <= kMuestra) {
+      for (const std::uint32_t c : codigo_) mirar(c);
+    } else {
+      for (std::size_t i = 0; i < kMuestra; ++i) mirar(codigo_[azar_.Menor(codigo_.size())]);
+    }
+    if (elegido == kNinguno) elegido = codigo_[azar_.Menor(codigo_.size())];
+    return elegido;
+  }
+
   std::uint32_t ElegirQuitar(std::uint32_t prohibido) {
     if (monton_.size() > 4 * codigo_.size() + 1024) {
       monton_.clear();
@@ -254,7 +284,8 @@ class BusquedaCobertura {
 
   const G& g_;
   Modo modo_;
-  std::uint64_t tenencia_ = std::getenv("VTEN") ? std::atoi(std::getenv("VTEN")) : 10;
+  // kPorCuenta: a codeword stays in, and one dropped stays out, this many steps.
+  static constexpr std::uint64_t tenencia_ = 3;
   Azar azar_;
   // Per element: how many codewords cover it, the XOR of their indices
   // (the one codeword when it is one), its weight, its place in descubiertos_.
@@ -274,6 +305,7 @@ class BusquedaCobertura {
   std::vector<std::uint32_t> mejor_;
   std::vector<Entrada> monton_;  // codewords by score, some entries out of date
   std::uint32_t ultimoQuitado_ = kNinguno;
+  std::uint32_t ultimoAnadido_ = kNinguno;
   std::uint64_t reloj_ = 0;
 };
 

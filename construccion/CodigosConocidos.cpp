@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstddef>
 #include <functional>
+#include <mutex>
+#include <optional>
 
 #include "BusquedaCobertura.h"
 #include "CodigosDatos.h"
@@ -97,6 +99,8 @@ std::vector<std::uint32_t> Alargar(const std::vector<std::uint32_t>& codigo, std
 }
 
 // The ways to a code of length n and radius r; each gives its size before it is built.
+std::size_t TamanoTernario(int n, int r);
+
 struct Receta {
   std::size_t tamano;
   std::function<std::vector<std::uint32_t>()> construir;
@@ -135,27 +139,36 @@ std::vector<Receta> Recetas(int n, int r) {
   return recetas;
 }
 
-std::size_t TamanoTernario(int n, int r);
-
-// The best recipe for (n, r), lengthening the best of n - 1 among them.
-std::vector<std::uint32_t> ConstruirTernario(int n, int r) {
+// The smallest recipe for (n, r) that covers, lengthening the code of
+// n - 1 among them; each built once.
+const std::vector<std::uint32_t>& ConstruirTernario(int n, int r) {
+  static std::mutex cerrojo;
+  static std::array<std::array<std::optional<std::vector<std::uint32_t>>, 3>, kPartidos + 1> hechos;
+  {
+    const std::lock_guard<std::mutex> l(cerrojo);
+    auto& hecho = hechos[static_cast<std::size_t>(n)][static_cast<std::size_t>(r - 1)];
+    if (hecho) return *hecho;
+  }
   std::vector<Receta> recetas = Recetas(n, r);
-  const std::size_t alargado = n > 0 ? 3 * TamanoTernario(n - 1, r) : 0;
-  std::size_t mejor = recetas.size();
-  for (std::size_t i = 0; i < recetas.size(); ++i) {
-    if (mejor == recetas.size() || recetas[i].tamano < recetas[mejor].tamano) mejor = i;
+  if (n > 0) {
+    recetas.push_back({3 * TamanoTernario(n - 1, r), [n, r] { return Alargar(ConstruirTernario(n - 1, r), 3); }});
   }
-  if (n > 0 && (mejor == recetas.size() || alargado < recetas[mejor].tamano)) {
-    return Alargar(ConstruirTernario(n - 1, r), 3);
+  std::stable_sort(recetas.begin(), recetas.end(),
+                   [](const Receta& a, const Receta& b) { return a.tamano < b.tamano; });
+  std::vector<std::uint32_t> codigo;
+  for (const Receta& receta : recetas) {
+    codigo = receta.construir();
+    if (!codigo.empty()) break;
   }
-  return recetas[mejor].construir();
+  std::sort(codigo.begin(), codigo.end());
+  codigo.erase(std::unique(codigo.begin(), codigo.end()), codigo.end());
+  const std::lock_guard<std::mutex> l(cerrojo);
+  auto& hecho = hechos[static_cast<std::size_t>(n)][static_cast<std::size_t>(r - 1)];
+  if (!hecho) hecho = std::move(codigo);
+  return *hecho;
 }
 
-std::size_t TamanoTernario(int n, int r) {
-  std::size_t mejor = n > 0 ? 3 * TamanoTernario(n - 1, r) : 1;
-  for (const Receta& receta : Recetas(n, r)) mejor = std::min(mejor, receta.tamano);
-  return mejor;
-}
+std::size_t TamanoTernario(int n, int r) { return ConstruirTernario(n, r).size(); }
 
 // A binary code from constructions: the repetition code, the Hamming code
 // [7, 4], lengthening.
@@ -261,10 +274,7 @@ std::vector<NumeroColumna> CodigoDeBase(const SignosBase& base, int radio) {
 
 std::vector<std::uint32_t> CodigoTernario(int n, int radio) {
   assert(n >= 0 && n <= kPartidos && radio >= 1 && radio <= 3);
-  std::vector<std::uint32_t> c = ConstruirTernario(n, radio);
-  std::sort(c.begin(), c.end());
-  c.erase(std::unique(c.begin(), c.end()), c.end());
-  return c;
+  return ConstruirTernario(n, radio);
 }
 
 }  // namespace velarion

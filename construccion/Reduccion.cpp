@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "BusquedaCobertura.h"
@@ -21,8 +19,8 @@ namespace {
 // needed instead of listed: 40 million pairs take 320 MB both ways.
 constexpr std::size_t kMaximoPares = 40'000'000;
 
-std::uint64_t kVariantes = std::getenv("VVAR") ? std::atoi(std::getenv("VVAR")) : 4;
-std::size_t kMaximoPorPeso = std::getenv("VPP") ? std::atoi(std::getenv("VPP")) : 300;
+// Starts tried from the known code of the base, its signs exchanged at random.
+constexpr std::uint64_t kVariantes = 4;
 
 // Numbers of the base of the filtered set and of the candidates, checked.
 struct Planteamiento {
@@ -117,8 +115,7 @@ std::vector<NumeroColumna> Columnas(const EspacioBase& e, std::span<const std::u
 // indices are numbers of the base or places in the lists `p`.
 template <class G>
 std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& elementos,
-                                  const std::vector<std::uint32_t>& inicio, std::size_t objetivo,
-                                  ModoBusqueda modo,
+                                  const std::vector<std::uint32_t>& inicio, std::size_t objetivo, ModoBusqueda modo,
                                   const OpcionesReduccion& o, std::chrono::steady_clock::time_point comienzo,
                                   ResultadoReduccion& r) {
   BusquedaCobertura<G> b(g, o.semilla, modo);
@@ -190,8 +187,11 @@ std::vector<std::uint32_t> InicioDesdeCodigo(const EspacioBase& e, const Plantea
   return elegidos;
 }
 
-ModoBusqueda ModoPara(std::size_t tamano) {
-  return tamano <= kMaximoPorPeso ? ModoBusqueda::kPorPeso : ModoBusqueda::kPorCuenta;
+// Weights alone lead to 13 hits up to some thousands of columns; beyond,
+// and at 12 and 11 hits, where a codeword's removal leaves more uncovered,
+// the count comes first (measured on the filtered sets of the benchmarks).
+ModoBusqueda ModoPara(int radio, std::size_t tamano) {
+  return radio == 1 && tamano <= 8000 ? ModoBusqueda::kPorPeso : ModoBusqueda::kPorCuenta;
 }
 
 }  // namespace
@@ -211,7 +211,8 @@ Esperado<std::vector<NumeroColumna>, std::string> ReducirVoraz(const SignosBase&
   const GrafoHamming g(e, radio, std::move(p->esElemento), std::move(p->esCandidato));
   const std::vector<std::uint32_t> elegidos = CubrirVoraz(g, p->elementos, std::move(inicial));
   std::vector<NumeroColumna> columnas = Columnas(e, elegidos);
-  if (!Cubre(filtrado, columnas, radio)) return Fallo{std::string("Hay columnas filtradas que ninguna candidata cubre.")};
+  if (!Cubre(filtrado, columnas, radio))
+    return Fallo{std::string("Hay columnas filtradas que ninguna candidata cubre.")};
   return columnas;
 }
 
@@ -258,8 +259,8 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
     inicio = CubrirVoraz(g, p->elementos, std::move(inicial));
     const std::vector<NumeroColumna> codigo = CodigoDeBase(base, radio);
     for (std::uint64_t variante = 0; variante < kVariantes; ++variante) {
-      std::vector<std::uint32_t> otro = InicioDesdeCodigo(e, *p, radio, codigo, opciones.semilla * kVariantes + variante);
-      std::fprintf(stderr, "variante %llu: %zu\n", (unsigned long long)variante, otro.size());
+      std::vector<std::uint32_t> otro =
+          InicioDesdeCodigo(e, *p, radio, codigo, opciones.semilla * kVariantes + variante);
       if (otro.size() < inicio.size()) inicio.swap(otro);
     }
   }
@@ -281,12 +282,13 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
       for (std::uint32_t i = 0; i < lugares.size(); ++i) lugares[i] = i;
       std::vector<std::uint32_t> inicioLugares;
       for (const std::uint32_t x : inicio) inicioLugares.push_back(lugar[x]);
-      for (const std::uint32_t i : Buscar(g, lugares, inicioLugares, objetivo, ModoPara(inicio.size()), opciones, comienzo, r)) {
+      for (const std::uint32_t i :
+           Buscar(g, lugares, inicioLugares, objetivo, ModoPara(radio, inicio.size()), opciones, comienzo, r)) {
         mejor.push_back(p->candidatos[i]);
       }
     } else {
       const GrafoHamming g(e, radio, p->esElemento, p->esCandidato);
-      mejor = Buscar(g, p->elementos, inicio, objetivo, ModoPara(inicio.size()), opciones, comienzo, r);
+      mejor = Buscar(g, p->elementos, inicio, objetivo, ModoPara(radio, inicio.size()), opciones, comienzo, r);
     }
   }
   if (!mejor.empty() && mejor.size() < inicio.size()) {
