@@ -28,8 +28,7 @@ std::string& Informe() {
 
 void Anotar(const char* formato, auto... valores) {
   char linea[256];
-  std::snprintf(linea, sizeof linea, formato, valores...);
-  Informe() += linea;
+  if (std::snprintf(linea, sizeof linea, formato, valores...) > 0) Informe() += linea;
 }
 
 const TablaApuestas& Tabla() {

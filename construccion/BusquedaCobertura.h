@@ -34,7 +34,7 @@ class Azar {
     return z ^ (z >> 31);
   }
   // 0 .. n - 1 (n > 0).
-  std::uint32_t Menor(std::size_t n) { return static_cast<std::uint32_t>((*this)() % n); }
+  std::uint32_t Menor(std::size_t n) { return n == 0 ? 0 : static_cast<std::uint32_t>((*this)() % n); }
 
  private:
   std::uint64_t estado_;

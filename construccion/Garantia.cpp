@@ -144,7 +144,7 @@ std::array<std::vector<double>, 2> ChancesMitades(const PorcentajesJornada& p) {
     for (std::size_t c = 0; c < kMitad; ++c) {
       std::size_t resto = c;
       for (int m = 6; m >= 0; --m) {
-        v[c] *= p.signos[static_cast<std::size_t>(7 * h + m)][resto % 3];
+        v[c] *= p.signos[7 * static_cast<std::size_t>(h) + static_cast<std::size_t>(m)][resto % 3];
         resto /= 3;
       }
     }

@@ -281,6 +281,7 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
       std::vector<std::uint32_t> lugares(p->elementos.size());
       for (std::uint32_t i = 0; i < lugares.size(); ++i) lugares[i] = i;
       std::vector<std::uint32_t> inicioLugares;
+      inicioLugares.reserve(inicio.size());
       for (const std::uint32_t x : inicio) inicioLugares.push_back(lugar[x]);
       for (const std::uint32_t i :
            Buscar(g, lugares, inicioLugares, objetivo, ModoPara(radio, inicio.size()), opciones, comienzo, r)) {

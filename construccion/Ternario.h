@@ -8,8 +8,8 @@ namespace velarion {
 // Vectors over GF(3) written as base-3 numbers: their sum digit by digit
 // modulo 3, three digits at a time, for up to `digitos` digits.
 inline std::uint32_t SumarTernario(std::uint32_t a, std::uint32_t b, int digitos) {
-  static constexpr std::array<std::uint16_t, 27 * 27> kTabla = [] {
-    std::array<std::uint16_t, 27 * 27> t{};
+  static constexpr std::array<std::uint16_t, std::size_t{27}* 27> kTabla = [] {
+    std::array<std::uint16_t, std::size_t{27} * 27> t{};
     for (std::uint32_t x = 0; x < 27; ++x) {
       for (std::uint32_t y = 0; y < 27; ++y) {
         std::uint32_t r = 0;

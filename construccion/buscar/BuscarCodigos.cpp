@@ -20,6 +20,7 @@
 #include "BusquedaCobertura.h"
 #include "EspacioBase.h"
 #include "GrafoCobertura.h"
+#include "Ternario.h"
 
 namespace velarion {
 namespace {
@@ -30,27 +31,7 @@ std::uint32_t Potencia3(int k) {
   return p;
 }
 
-// Digitwise sum modulo 3 of two vectors written in base 3, three digits at a time.
-std::uint32_t Sumar(std::uint32_t a, std::uint32_t b, int k) {
-  static const std::vector<std::uint16_t> tabla = [] {
-    std::vector<std::uint16_t> t(27 * 27);
-    for (std::uint32_t x = 0; x < 27; ++x) {
-      for (std::uint32_t y = 0; y < 27; ++y) {
-        std::uint32_t r = 0;
-        for (std::uint32_t i = 0, p = 1; i < 3; ++i, p *= 3) r += ((x / p % 3 + y / p % 3) % 3) * p;
-        t[x * 27 + y] = static_cast<std::uint16_t>(r);
-      }
-    }
-    return t;
-  }();
-  std::uint32_t r = 0;
-  for (std::uint32_t p = 1; k > 0; k -= 3, p *= 27) {
-    r += tabla[(a % 27) * 27 + b % 27] * p;
-    a /= 27;
-    b /= 27;
-  }
-  return r;
-}
+std::uint32_t Sumar(std::uint32_t a, std::uint32_t b, int k) { return SumarTernario(a, b, k); }
 
 std::uint32_t Doble(std::uint32_t a, int k) { return Sumar(a, a, k); }
 
@@ -193,7 +174,7 @@ int Matriz(int n, int r, int k, int pruebas, std::uint64_t pasos, std::uint64_t 
     const GrafoExplicito g(total, std::move(inicio), std::move(lista));
     const std::size_t cota = (total + desplazamientos.size() - 1) / desplazamientos.size();
     std::vector<std::uint32_t> s = Buscar(g, total, cota, pasos, semilla + static_cast<std::uint64_t>(prueba));
-    std::fprintf(stderr, "prueba %d: |B| = %zu, |S| = %zu\n", prueba, desplazamientos.size(), s.size());
+    (void)std::fprintf(stderr, "prueba %d: |B| = %zu, |S| = %zu\n", prueba, desplazamientos.size(), s.size());
     if (mejorS.empty() || s.size() < mejorTamano) {
       mejorTamano = s.size();
       mejorH = h;
@@ -224,8 +205,8 @@ int main(int argc, char** argv) {
     return velarion::Matriz(static_cast<int>(entero(2)), static_cast<int>(entero(3)), static_cast<int>(entero(4)),
                             static_cast<int>(entero(5)), entero(6), entero(7));
   }
-  std::fprintf(stderr,
-               "uso: buscar-codigos directo N R TAMANO PASOS SEMILLA\n"
-               "     buscar-codigos matriz N R K PRUEBAS PASOS SEMILLA\n");
+  (void)std::fprintf(stderr,
+                     "uso: buscar-codigos directo N R TAMANO PASOS SEMILLA\n"
+                     "     buscar-codigos matriz N R K PRUEBAS PASOS SEMILLA\n");
   return 2;
 }

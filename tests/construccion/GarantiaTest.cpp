@@ -49,6 +49,7 @@ TEST(ColumnaDeApuestaTest, DeshaceApuestaDeColumna) {
   std::vector<NumeroColumna> columnas = {0, kTotalColumnas - 1, 1, 3, 2187, 1594323};
   for (int i = 0; i < 1000; ++i) columnas.push_back(columna(azar));
   std::vector<TablaApuestas::Apuesta> apuestas;
+  apuestas.reserve(columnas.size());
   for (const NumeroColumna c : columnas) apuestas.push_back(ApuestaDeColumna(c, static_cast<CodigoPleno>(1 + c % 16)));
   for (std::size_t i = 0; i < columnas.size(); ++i) EXPECT_EQ(ColumnaDeApuesta(apuestas[i]), columnas[i]);
   EXPECT_EQ(ColumnasDeApuestas(apuestas), columnas);
