@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "FicheroApuestasGrande.h"
+#include "Sistemas.h"
 #include "Ventana.h"
 
 namespace velarion::bench {
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
         "Escrutinio_Proceso = %.1f ms; objetivo <= 1.3 x (Importar_Motor + Recuento_Motor) + 10 = %.1f ms: %s\n",
         m.at("Escrutinio_Proceso"), limite, m.at("Escrutinio_Proceso") <= limite ? "cumple" : "NO CUMPLE");
   }
+  Razon(m, "Comprobar_14", "Pendientes_14", 1.5);
+  ImprimirReducciones();
   BorrarFicheroApuestasGrande();
   benchmark::Shutdown();
   return 0;

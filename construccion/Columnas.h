@@ -24,7 +24,9 @@ inline constexpr std::array<NumeroColumna, kPartidos + 1> kPotencias3 = [] {
 }();
 
 // The place value of match `partido` (0 for match 1 .. 13 for match 14).
-constexpr NumeroColumna ValorPartido(int partido) { return kPotencias3[static_cast<std::size_t>(kPartidos - 1 - partido)]; }
+constexpr NumeroColumna ValorPartido(int partido) {
+  return kPotencias3[static_cast<std::size_t>(kPartidos - 1 - partido)];
+}
 
 constexpr Signo SignoDeColumna(NumeroColumna columna, int partido) {
   return static_cast<Signo>((columna / ValorPartido(partido)) % 3);

@@ -1,0 +1,306 @@
+#include "Reduccion.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <optional>
+
+#include "BusquedaCobertura.h"
+#include "CodigosConocidos.h"
+#include "EspacioBase.h"
+#include "Garantia.h"
+#include "GrafoCobertura.h"
+
+namespace velarion {
+
+namespace {
+
+// Beyond this many (candidate, element) pairs the balls are enumerated as
+// needed instead of listed: 40 million pairs take 320 MB both ways.
+constexpr std::size_t kMaximoPares = 40'000'000;
+
+// Starts tried from the known code of the base, its signs exchanged at random.
+constexpr std::uint64_t kVariantes = 4;
+
+// Numbers of the base of the filtered set and of the candidates, checked.
+struct Planteamiento {
+  std::vector<std::uint32_t> elementos;
+  std::vector<std::uint32_t> candidatos;
+  std::vector<std::uint8_t> esElemento;
+  std::vector<std::uint8_t> esCandidato;
+};
+
+std::optional<std::string> ErrorBase(const SignosBase& base, int radio) {
+  if (radio < 1 || radio > 3) return "La reducción ha de ser a 13, 12 u 11 aciertos.";
+  for (const std::uint8_t s : base) {
+    if (s == 0 || s > 7) return "La base tiene un partido sin signos válidos.";
+  }
+  return std::nullopt;
+}
+
+Esperado<Planteamiento, std::string> Plantear(const EspacioBase& e, std::span<const NumeroColumna> filtrado,
+                                              std::span<const NumeroColumna> candidatos, bool todaLaBase) {
+  Planteamiento p;
+  p.esElemento.assign(e.Tamano(), 0);
+  p.esCandidato.assign(e.Tamano(), 0);
+  for (std::size_t i = 0; i < filtrado.size(); ++i) {
+    const std::uint32_t x = filtrado[i] < kTotalColumnas ? e.Indice(filtrado[i]) : EspacioBase::kFuera;
+    if (x == EspacioBase::kFuera || (i > 0 && filtrado[i] <= filtrado[i - 1])) {
+      return Fallo{std::string("Las columnas filtradas han de ser de la base, en orden y sin repetir.")};
+    }
+    p.elementos.push_back(x);
+    p.esElemento[x] = 1;
+  }
+  if (todaLaBase) {
+    p.candidatos.resize(e.Tamano());
+    for (std::uint32_t x = 0; x < e.Tamano(); ++x) p.candidatos[x] = x;
+    p.esCandidato.assign(e.Tamano(), 1);
+  } else {
+    for (std::size_t i = 0; i < candidatos.size(); ++i) {
+      const std::uint32_t x = candidatos[i] < kTotalColumnas ? e.Indice(candidatos[i]) : EspacioBase::kFuera;
+      if (x == EspacioBase::kFuera || (i > 0 && candidatos[i] <= candidatos[i - 1])) {
+        return Fallo{std::string("Las columnas candidatas han de ser de la base, en orden y sin repetir.")};
+      }
+      p.candidatos.push_back(x);
+      p.esCandidato[x] = 1;
+    }
+  }
+  return p;
+}
+
+// For every number of the base, how many elements lie within `radio`
+// signs: per distance d, the elements at exactly d, spread one match at a
+// time (those at d - 1 over the other signs of the match become d).
+std::vector<std::uint16_t> ContarCercanos(const EspacioBase& e, const std::vector<std::uint8_t>& esElemento,
+                                          int radio) {
+  const std::size_t n = e.Tamano();
+  std::vector<std::vector<std::uint16_t>> a(static_cast<std::size_t>(radio) + 1, std::vector<std::uint16_t>(n, 0));
+  for (std::size_t x = 0; x < n; ++x) a[0][x] = esElemento[x];
+  for (int p = 0; p < e.Posiciones(); ++p) {
+    const std::size_t w = e.Peso(p);
+    const std::size_t r = e.Radix(p);
+    for (std::size_t bloque = 0; bloque < n; bloque += w * r) {
+      for (std::size_t i = bloque; i < bloque + w; ++i) {
+        for (std::size_t d = static_cast<std::size_t>(radio); d >= 1; --d) {
+          std::uint32_t suma = 0;
+          for (std::size_t j = 0; j < r; ++j) suma += a[d - 1][i + j * w];
+          for (std::size_t j = 0; j < r; ++j) {
+            a[d][i + j * w] = static_cast<std::uint16_t>(a[d][i + j * w] + suma - a[d - 1][i + j * w]);
+          }
+        }
+      }
+    }
+  }
+  for (std::size_t d = 1; d < a.size(); ++d) {
+    for (std::size_t x = 0; x < n; ++x) a[0][x] = static_cast<std::uint16_t>(a[0][x] + a[d][x]);
+  }
+  return std::move(a[0]);
+}
+
+// Whether every column of `filtrado` has a column of `codigo` within `radio` signs.
+bool Cubre(std::span<const NumeroColumna> filtrado, std::span<const NumeroColumna> codigo, int radio) {
+  const Comprobacion c = Comprobar(filtrado, codigo);
+  return !c.garantia || *c.garantia >= kPartidos - radio;
+}
+
+std::vector<NumeroColumna> Columnas(const EspacioBase& e, std::span<const std::uint32_t> indices) {
+  std::vector<NumeroColumna> c;
+  c.reserve(indices.size());
+  for (const std::uint32_t x : indices) c.push_back(e.Columna(x));
+  std::sort(c.begin(), c.end());
+  return c;
+}
+
+// The local search from `inicio` (numbers of the base) over graph g, whose
+// indices are numbers of the base or places in the lists `p`.
+template <class G>
+std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& elementos,
+                                  const std::vector<std::uint32_t>& inicio, std::size_t objetivo, ModoBusqueda modo,
+                                  const OpcionesReduccion& o, std::chrono::steady_clock::time_point comienzo,
+                                  ResultadoReduccion& r) {
+  BusquedaCobertura<G> b(g, o.semilla, modo);
+  b.Empezar(elementos, inicio);
+  // Steps between looks at the clock, from the radius alone so that where
+  // the search stops does not depend on the machine's speed.
+  const std::uint64_t bloque = o.radio == 1 ? 8192 : (o.radio == 2 ? 1024 : 128);
+  const std::uint64_t plan =
+      o.pasos != 0 ? o.pasos : std::max<std::uint64_t>(2'000'000, 200 * static_cast<std::uint64_t>(elementos.size()));
+  // Without a pace of its own, the search ends after a long stretch with no smaller cover.
+  const std::uint64_t paciencia = o.pasos != 0 ? o.pasos : std::max<std::uint64_t>(500'000, 50 * elementos.size());
+  std::size_t mejor = b.Mejor().size();
+  std::uint64_t ultimaMejora = 0;
+  while (r.pasos < plan && mejor > objetivo) {
+    r.pasos += b.Avanzar(std::min(bloque, plan - r.pasos), objetivo);
+    if (b.Mejor().size() < mejor) {
+      mejor = b.Mejor().size();
+      ultimaMejora = r.pasos;
+    }
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+    if (o.progreso && !o.progreso({r.pasos, segundos, mejor})) {
+      r.detenida = true;
+      break;
+    }
+    if (segundos >= o.segundos || r.pasos - ultimaMejora >= paciencia) break;
+  }
+  return b.Mejor();
+}
+
+// Weights alone lead on small codes; large ones drop by count first.
+// A start from the known code of the whole base, its signs in each match
+// exchanged as `variante` says (0: as it is; any exchange keeps it a code):
+// its columns that may be played, and the greedy cover of what they leave.
+std::vector<std::uint32_t> InicioDesdeCodigo(const EspacioBase& e, const Planteamiento& p, int radio,
+                                             const std::vector<NumeroColumna>& codigo, std::uint64_t variante) {
+  std::array<std::array<std::uint32_t, 3>, kPartidos> cambio{};
+  Azar azar(variante);
+  for (int q = 0; q < e.Posiciones(); ++q) {
+    auto& c = cambio[static_cast<std::size_t>(q)];
+    c = {0, 1, 2};
+    if (variante == 0) continue;
+    for (std::uint32_t i = e.Radix(q) - 1; i > 0; --i) std::swap(c[i], c[azar.Menor(i + 1)]);
+  }
+  std::vector<std::uint8_t> falta(p.esElemento);
+  std::vector<std::uint32_t> elegidos;
+  for (const NumeroColumna columna : codigo) {
+    std::uint32_t x = e.Indice(columna);
+    std::uint32_t y = 0;
+    for (int q = e.Posiciones() - 1; q >= 0; --q) {
+      y += cambio[static_cast<std::size_t>(q)][x % e.Radix(q)] * e.Peso(q);
+      x /= e.Radix(q);
+    }
+    if (p.esCandidato[y] == 0) continue;
+    elegidos.push_back(y);
+    e.RecorrerBola(y, radio, [&](std::uint32_t z) { falta[z] = 0; });
+  }
+  std::vector<std::uint32_t> resto;
+  for (const std::uint32_t x : p.elementos) {
+    if (falta[x] != 0) resto.push_back(x);
+  }
+  if (resto.empty()) return elegidos;
+  const std::vector<std::uint16_t> cercanos = ContarCercanos(e, falta, radio);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial;
+  for (const std::uint32_t c : p.candidatos) {
+    if (cercanos[c] > 0) inicial.emplace_back(cercanos[c], c);
+  }
+  const GrafoHamming g(e, radio, std::move(falta), p.esCandidato);
+  for (const std::uint32_t c : CubrirVoraz(g, resto, std::move(inicial))) elegidos.push_back(c);
+  return elegidos;
+}
+
+// Weights alone lead to 13 hits up to some thousands of columns; beyond,
+// and at 12 and 11 hits, where a codeword's removal leaves more uncovered,
+// the count comes first (measured on the filtered sets of the benchmarks).
+ModoBusqueda ModoPara(int radio, std::size_t tamano) {
+  return radio == 1 && tamano <= 8000 ? ModoBusqueda::kPorPeso : ModoBusqueda::kPorCuenta;
+}
+
+}  // namespace
+
+Esperado<std::vector<NumeroColumna>, std::string> ReducirVoraz(const SignosBase& base,
+                                                               std::span<const NumeroColumna> filtrado,
+                                                               std::span<const NumeroColumna> candidatos, int radio) {
+  if (auto error = ErrorBase(base, radio)) return Fallo{*error};
+  const EspacioBase e(base);
+  auto p = Plantear(e, filtrado, candidatos, false);
+  if (!p) return Fallo{p.error()};
+  const std::vector<std::uint16_t> cercanos = ContarCercanos(e, p->esElemento, radio);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial;
+  for (const std::uint32_t c : p->candidatos) {
+    if (cercanos[c] > 0) inicial.emplace_back(cercanos[c], c);
+  }
+  const GrafoHamming g(e, radio, std::move(p->esElemento), std::move(p->esCandidato));
+  const std::vector<std::uint32_t> elegidos = CubrirVoraz(g, p->elementos, std::move(inicial));
+  std::vector<NumeroColumna> columnas = Columnas(e, elegidos);
+  if (!Cubre(filtrado, columnas, radio))
+    return Fallo{std::string("Hay columnas filtradas que ninguna candidata cubre.")};
+  return columnas;
+}
+
+Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::span<const NumeroColumna> filtrado,
+                                                  std::span<const NumeroColumna> candidatos,
+                                                  const OpcionesReduccion& opciones) {
+  const auto comienzo = std::chrono::steady_clock::now();
+  if (auto error = ErrorBase(base, opciones.radio)) return Fallo{*error};
+  const int radio = opciones.radio;
+  const EspacioBase e(base);
+  const bool todaLaBase = candidatos.empty() && opciones.externas;
+  auto p = Plantear(e, filtrado, candidatos.empty() && !opciones.externas ? filtrado : candidatos, todaLaBase);
+  if (!p) return Fallo{p.error()};
+  ResultadoReduccion r;
+  if (p->elementos.empty()) return r;
+
+  const std::vector<std::uint16_t> cercanos = ContarCercanos(e, p->esElemento, radio);
+  std::uint32_t masCercanos = 0;
+  std::size_t pares = 0;
+  for (const std::uint32_t c : p->candidatos) {
+    masCercanos = std::max<std::uint32_t>(masCercanos, cercanos[c]);
+    pares += cercanos[c];
+  }
+  if (masCercanos == 0) return Fallo{std::string("Hay columnas filtradas que ninguna candidata cubre.")};
+  // Each column covers at most masCercanos of the filtered set.
+  r.cotaInferior = (p->elementos.size() + masCercanos - 1) / masCercanos;
+  std::size_t objetivo = r.cotaInferior;
+
+  // The start: a known code over a whole base, the greedy cover otherwise.
+  std::vector<std::uint32_t> inicio;
+  const bool productoEntero = p->elementos.size() == e.Tamano() && p->candidatos.size() == e.Tamano();
+  if (productoEntero) {
+    bool soloTriples = true;
+    for (int q = 0; q < e.Posiciones(); ++q) soloTriples = soloTriples && e.Radix(q) == 3;
+    for (const NumeroColumna c : CodigoDeBase(base, radio)) inicio.push_back(e.Indice(c));
+    // Over triples alone nothing smaller than the known code is looked for.
+    if (soloTriples) objetivo = std::max(objetivo, inicio.size());
+  } else {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial;
+    for (const std::uint32_t c : p->candidatos) {
+      if (cercanos[c] > 0) inicial.emplace_back(cercanos[c], c);
+    }
+    const GrafoHamming g(e, radio, p->esElemento, p->esCandidato);
+    inicio = CubrirVoraz(g, p->elementos, std::move(inicial));
+    const std::vector<NumeroColumna> codigo = CodigoDeBase(base, radio);
+    for (std::uint64_t variante = 0; variante < kVariantes; ++variante) {
+      std::vector<std::uint32_t> otro =
+          InicioDesdeCodigo(e, *p, radio, codigo, opciones.semilla * kVariantes + variante);
+      if (otro.size() < inicio.size()) inicio.swap(otro);
+    }
+  }
+  r.inicial = inicio.size();
+  std::vector<NumeroColumna> columnasInicio = Columnas(e, inicio);
+  if (!Cubre(filtrado, columnasInicio, radio)) {
+    return Fallo{std::string("Hay columnas filtradas que ninguna candidata cubre.")};
+  }
+
+  std::vector<std::uint32_t> mejor;
+  if (inicio.size() > objetivo) {
+    if (pares <= kMaximoPares) {
+      // Listed once, with elements and candidates numbered by their places.
+      const GrafoHamming h(e, radio, p->esElemento, p->esCandidato);
+      const GrafoExplicito g = Explicitar(h, p->elementos, p->candidatos);
+      std::vector<std::uint32_t> lugar(e.Tamano(), 0);
+      for (std::uint32_t i = 0; i < p->candidatos.size(); ++i) lugar[p->candidatos[i]] = i;
+      std::vector<std::uint32_t> lugares(p->elementos.size());
+      for (std::uint32_t i = 0; i < lugares.size(); ++i) lugares[i] = i;
+      std::vector<std::uint32_t> inicioLugares;
+      inicioLugares.reserve(inicio.size());
+      for (const std::uint32_t x : inicio) inicioLugares.push_back(lugar[x]);
+      for (const std::uint32_t i :
+           Buscar(g, lugares, inicioLugares, objetivo, ModoPara(radio, inicio.size()), opciones, comienzo, r)) {
+        mejor.push_back(p->candidatos[i]);
+      }
+    } else {
+      const GrafoHamming g(e, radio, p->esElemento, p->esCandidato);
+      mejor = Buscar(g, p->elementos, inicio, objetivo, ModoPara(radio, inicio.size()), opciones, comienzo, r);
+    }
+  }
+  if (!mejor.empty() && mejor.size() < inicio.size()) {
+    std::vector<NumeroColumna> columnas = Columnas(e, mejor);
+    if (Cubre(filtrado, columnas, radio)) {
+      r.columnas = std::move(columnas);
+      return r;
+    }
+  }
+  r.columnas = std::move(columnasInicio);
+  return r;
+}
+
+}  // namespace velarion
