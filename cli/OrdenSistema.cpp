@@ -31,7 +31,9 @@ QList<QCommandLineOption> OpcionesDefinicion() {
           "esos aciertos"),
       QCommandLineOption(QStringLiteral("externas"),
                          QStringLiteral("la reducción puede usar columnas de la base que no cumplen las condiciones")),
-      Con("semilla", "N", "la semilla de la búsqueda de la reducción: la misma semilla, el mismo resultado"),
+      Con("semilla", "N",
+          "la semilla de la búsqueda de la reducción: con la misma semilla da los mismos pasos, y el tiempo "
+          "decide hasta dónde llega"),
       Con("segundos", "N", "el tiempo de la búsqueda de la reducción (10 si no se dice)"),
       Con("porcentajes", "FICHERO",
           "los porcentajes de apuestas del público en cada signo, para las condiciones «porcentajes» y "

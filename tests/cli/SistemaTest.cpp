@@ -90,10 +90,10 @@ TEST_F(Sistema, CuatroTriplesATrece) {
     EXPECT_EQ(lineas[i].size(), 17) << lineas[i].toStdString();
     EXPECT_TRUE(lineas[i].endsWith("12\r")) << lineas[i].toStdString();
     EXPECT_TRUE(lineas[i].mid(4, 10) == "1111111111");
-    if (i > 0) {
-      EXPECT_LT(lineas[i - 1], lineas[i]);  // in the order of the columns
-    }
   }
+  // In the order of the columns: 1 before X before 2, match by match.
+  const auto columnas = Columnas(salida_);
+  EXPECT_TRUE(std::is_sorted(columnas.begin(), columnas.end()));
   // Every one of the 81 results meets some bet in 13 of its signs.
   std::vector<std::array<int, 14>> todas;
   for (int c = 0; c < 81; ++c) {
@@ -112,7 +112,7 @@ TEST_F(Sistema, CuatroTriplesATrece) {
 // every filtered column is written.
 TEST_F(Sistema, UnConjuntoFiltradoReducido) {
   const QStringList base{"--base", "1X2 1X 1X2 X2 1X2 1X2 12 1X2 1 1 1 1 1 1", "--condicion", "X=1-4", "--condicion",
-                         "seguidos=1-3"};
+                         "1-8:seguidos=1-3"};
   ASSERT_EQ(Correr(base), 0) << errores_.toStdString();
   const auto filtradas = Columnas(salida_);
   ASSERT_GT(filtradas.size(), 100u);
@@ -151,15 +151,21 @@ TEST_F(Sistema, ComprobarUnCodigoConocido) {
 }
 
 TEST_F(Sistema, ElFicheroDeSistemaDaLoMismoQueLasOpciones) {
-  const QStringList opciones{"--base", "1X2 1X 1X2 X2 1X2 1X2 12 1 1 1 1 1 1 1", "--pleno", "M0", "--condicion",
-                             "1-7:X=0-3", "--reducir", "12", "--semilla", "7", "--segundos", "2"};
+  const QStringList opciones{"--base",      "1X2 1X 1X2 X2 1X2 1X2 12 1 1 1 1 1 1 1",
+                             "--pleno",     "M0",
+                             "--pleno",     "11",
+                             "--condicion", "1-7:X=0-3",
+                             "--condicion", "interrupciones=2-6",
+                             "--fallos",    "1"};
   ASSERT_EQ(Correr(opciones), 0) << errores_.toStdString();
   const QByteArray conOpciones = salida_;
   const QString sistema = Escribir("s.txt",
                                    "# un sistema\r\nbase: 1X2 1X 1X2 X2 1X2 1X2 12 1 1 1 1 1 1 1\r\npleno: M0\r\n"
-                                   "condicion: 1-7:X=0-3\r\nreducir: 12\r\nsemilla: 7\r\nsegundos: 2\r\n");
+                                   "pleno: 11\r\ncondicion: 1-7:X=0-3\r\ncondicion: interrupciones=2-6\r\n"
+                                   "fallos: 1\r\n");
   ASSERT_EQ(Correr({"--sistema", sistema}), 0) << errores_.toStdString();
   EXPECT_EQ(salida_, conOpciones);
+  EXPECT_FALSE(salida_.isEmpty());
 }
 
 // Bad inputs give a clear message and exit 1 or 2, and nothing half written.
@@ -181,10 +187,13 @@ TEST_F(Sistema, EntradasMalas) {
       {{"--base", kCuatroTriples, "--condicion", "porcentajes=100-500", "--porcentajes", Ruta("no-esta.txt")},
        1,
        "no-esta.txt"},
-      {{"--base", kCuatroTriples, "--condicion", "X=9"}, 2, "X=9"},
+      {{"--base", kCuatroTriples, "--condicion", "X=9"}, 1, "ninguna columna"},
       {{"--base", kCuatroTriples, "-o", Ruta("no/hay/carpeta.txt")}, 1, "no se pudo escribir"},
       {{"--base", kCuatroTriples, "-o", "/dev/full"}, 1, "no se pudo escribir"},
-      {{"--base", kCuatroTriples, "--condicion", "X=4", "--reducir", "13", "-o", anterior}, 1, "ninguna columna"},
+      {{"--base", kCuatroTriples, "--condicion", "1-4:X=4", "--condicion", "1-4:2=1", "--reducir", "13", "-o",
+        anterior},
+       1,
+       "ninguna columna"},
       {{"--sistema", Ruta("no-esta.txt")}, 1, "no-esta.txt"},
       {{"--sistema", anterior, "--reducir", "12"}, 2, "--sistema"},
       {{"--base", kCuatroTriples, "--comprobar", Ruta("no-esta.txt")}, 1, "no-esta.txt"},
