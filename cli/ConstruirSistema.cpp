@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Base.h"
+#include "Construccion.h"
 #include "Escritura.h"
 #include "FicheroSistema.h"
 #include "Filtrado.h"
@@ -79,10 +80,6 @@ class Construccion {
       def_ = *leida;
     }
     if (!LeerDatos()) return 1;
-    Esperado<Filtro, std::string> filtro = Filtro::Preparar(def_.condiciones, def_.FallosPermitidos(), datos_);
-    if (!filtro) return Fallar(QString::fromStdString(filtro.error()));
-    filtrado_ = FiltrarColumnas(*def_.base, *filtro);
-    if (filtrado_.empty()) return Fallar(QStringLiteral("ninguna columna de la base cumple las condiciones"));
     return orden_.comprobar.isEmpty() ? Construir() : ComprobarFichero();
   }
 
@@ -115,6 +112,10 @@ class Construccion {
   }
 
   int ComprobarFichero() {
+    Esperado<Filtro, std::string> filtro = Filtro::Preparar(def_.condiciones, def_.FallosPermitidos(), datos_);
+    if (!filtro) return Fallar(QString::fromStdString(filtro.error()));
+    filtrado_ = FiltrarColumnas(*def_.base, *filtro);
+    if (filtrado_.empty()) return Fallar(QStringLiteral("ninguna columna de la base cumple las condiciones"));
     ApuestasCargadas apuestas;
     const Esperado<ResultadoImportacion, FalloImportacion> importadas =
         ImportarApuestas(RutaDelSistema(orden_.comprobar), apuestas, {}, {.enDosHilos = true});
@@ -156,40 +157,26 @@ class Construccion {
 
   int Construir() {
     const ResumenBase resumen = ResumirBase(*def_.base, def_.plenos);
-    std::vector<NumeroColumna> columnas;
-    std::optional<ResultadoReduccion> reduccion;
     QElapsedTimer reloj;
     reloj.start();
-    if (def_.reducir) {
-      OpcionesReduccion opciones;
-      opciones.radio = kPartidos - *def_.reducir;
-      opciones.externas = def_.externas;
-      opciones.semilla = def_.semilla.value_or(1);
-      opciones.segundos = def_.segundos.value_or(10);
-      if (progreso_ != nullptr) {
-        opciones.progreso = [this](const ProgresoReduccion& p) {
-          *progreso_ << QStringLiteral("\rReduciendo: %1 columnas, %2 s ").arg(p.mejor).arg(p.segundos, 0, 'f', 1);
-          progreso_->Vaciar();
-          return true;
-        };
-      }
-      Esperado<ResultadoReduccion, std::string> r = Reducir(*def_.base, filtrado_, {}, opciones);
-      if (progreso_ != nullptr) {
-        *progreso_ << "\n";
+    std::function<bool(const ProgresoReduccion&)> avisar;
+    if (progreso_ != nullptr) {
+      avisar = [this](const ProgresoReduccion& p) {
+        *progreso_ << QStringLiteral("\rReduciendo: %1 columnas, %2 s ").arg(p.mejor).arg(p.segundos, 0, 'f', 1);
         progreso_->Vaciar();
-      }
-      if (!r) return Fallar(QString::fromStdString(r.error()));
-      columnas = r->columnas;
-      reduccion = *r;
-    } else {
-      columnas = filtrado_;
+        return true;
+      };
     }
-    // What is written is checked first, over every column of the filtered set.
-    const Comprobacion c = Comprobar(filtrado_, columnas);
-    const int pedida = def_.reducir.value_or(kPartidos);
-    if (!c.garantia || *c.garantia < pedida) {
-      return Fallar(QStringLiteral("las columnas no alcanzan la garantía de %1 aciertos: no se escribe nada").arg(pedida));
+    Esperado<SistemaConstruido, std::string> construido = velarion::ConstruirSistema(def_, datos_, nullptr, avisar);
+    if (progreso_ != nullptr && def_.reducir) {
+      *progreso_ << "\n";
+      progreso_->Vaciar();
     }
+    if (!construido) return Fallar(QString::fromStdString(construido.error()) + QStringLiteral(": no se escribe nada"));
+    filtrado_ = std::move(construido->filtrado);
+    const std::vector<NumeroColumna>& columnas = construido->columnas;
+    const Comprobacion& c = construido->comprobacion;
+    const std::optional<ResultadoReduccion>& reduccion = construido->reduccion;
 
     const std::vector<CodigoPleno> plenos = PlenosDeLineas(def_.plenos);
     const auto lineas = static_cast<std::int64_t>(columnas.size() * plenos.size());
