@@ -39,6 +39,9 @@ class PlataformaDeMedida : public Plataforma {
     indice = 1;
     return fichero;
   }
+  QString ElegirFicheroParaGuardar(QObject*, const QString&, const QList<FiltroFichero>&, const QString&) override {
+    return {};
+  }
   void AbrirDireccion(const QUrl&) override {}
   Resultado<void> AbrirEnVisor(const QString&) override { return {}; }
   void Pitido() override {}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "ApuestasSistema.h"
 #include "Base.h"
 #include "Construccion.h"
 #include "Escritura.h"
@@ -33,28 +34,12 @@ QByteArray Porcentaje(double p) { return QByteArray::number(p * 100, 'f', 2); }
 // A path kept as UTF-8 in a definition, as the system's bytes.
 QString RutaDefinida(const std::string& ruta) { return TextoDesdeBytes(QByteArray::fromStdString(ruta)); }
 
-// The bets of `columnas`, each with every pleno in turn, as the import reads
-// them (14 signs, the pleno's two characters, CR LF), a large piece at a time.
+// The lines of the bets, as bytes for an output.
 void Lineas(const std::vector<NumeroColumna>& columnas, const std::vector<CodigoPleno>& plenos,
             const std::function<bool(QByteArrayView)>& escribir) {
-  constexpr qsizetype kTrozo = qsizetype{1} << 20;
-  std::vector<std::string> finales;
-  for (const CodigoPleno pleno : plenos) finales.push_back(FormaAlmacenada(pleno) + "\r\n");
-  QByteArray trozo;
-  trozo.reserve(kTrozo + 64);
-  char signos[kPartidos];
-  for (const NumeroColumna columna : columnas) {
-    for (int m = 0; m < kPartidos; ++m) signos[m] = TextoSigno(SignoDeColumna(columna, m));
-    for (const std::string& final : finales) {
-      trozo.append(signos, kPartidos);
-      trozo.append(final.data(), static_cast<qsizetype>(final.size()));
-    }
-    if (trozo.size() >= kTrozo) {
-      if (!escribir(trozo)) return;
-      trozo.clear();
-    }
-  }
-  if (!trozo.isEmpty()) escribir(trozo);
+  LineasDeApuestas(columnas, plenos, [&escribir](std::string_view trozo) {
+    return escribir(QByteArrayView(trozo.data(), static_cast<qsizetype>(trozo.size())));
+  });
 }
 
 // The last flush: a failed output is a failure of the program.

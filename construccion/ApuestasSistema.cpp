@@ -70,4 +70,27 @@ ApuestasSistema ApuestasDeColumnas(std::span<const NumeroColumna> columnas, std:
   return s;
 }
 
+void LineasDeApuestas(std::span<const NumeroColumna> columnas, std::span<const CodigoPleno> plenos,
+                      const std::function<bool(std::string_view)>& escribir) {
+  constexpr std::size_t kTrozo = std::size_t{1} << 20;
+  const std::vector<CodigoPleno> lineas = PlenosDeLineas(plenos);
+  std::vector<std::string> finales;
+  for (const CodigoPleno pleno : lineas) finales.push_back(FormaAlmacenada(pleno) + "\r\n");
+  std::string trozo;
+  trozo.reserve(kTrozo + 64);
+  char signos[kPartidos];
+  for (const NumeroColumna columna : columnas) {
+    for (int m = 0; m < kPartidos; ++m) signos[m] = TextoSigno(SignoDeColumna(columna, m));
+    for (const std::string& final : finales) {
+      trozo.append(signos, kPartidos);
+      trozo += final;
+    }
+    if (trozo.size() >= kTrozo) {
+      if (!escribir(trozo)) return;
+      trozo.clear();
+    }
+  }
+  if (!trozo.empty()) escribir(trozo);
+}
+
 }  // namespace velarion

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string_view>
 
 #include "Columnas.h"
 #include "ImportarApuestas.h"
@@ -22,5 +24,11 @@ struct ApuestasSistema {
 
 // The bets of `columnas`, in their order, with the plenos given (none: "00").
 ApuestasSistema ApuestasDeColumnas(std::span<const NumeroColumna> columnas, std::span<const CodigoPleno> plenos);
+
+// The same bets as the lines of their file (14 signs, the pleno's two
+// characters, CR LF), handed to `escribir` a large piece at a time until it
+// says to stop.
+void LineasDeApuestas(std::span<const NumeroColumna> columnas, std::span<const CodigoPleno> plenos,
+                      const std::function<bool(std::string_view)>& escribir);
 
 }  // namespace velarion

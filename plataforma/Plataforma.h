@@ -37,6 +37,12 @@ class Plataforma {
   virtual QString ElegirFichero(QObject* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
                                 int& indiceFiltro) = 0;
 
+  // The modal save-file dialog, owned by `propietario`, opening on
+  // `propuesto` (a file name, or a path); it asks before a file is replaced.
+  // The full path chosen, "" on a cancel.
+  virtual QString ElegirFicheroParaGuardar(QObject* propietario, const QString& titulo,
+                                           const QList<FiltroFichero>& filtros, const QString& propuesto) = 0;
+
   // Asks the system to open a web address with its default handler; whatever
   // it answers is not looked at.
   virtual void AbrirDireccion(const QUrl& direccion) = 0;

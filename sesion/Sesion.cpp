@@ -10,6 +10,7 @@
 #include "Escritura.h"
 #include "Escrutinio.h"
 #include "FicherosPrograma.h"
+#include "Filtrado.h"
 #include "Porcentajes.h"
 #include "Rutas.h"
 
@@ -36,7 +37,7 @@ Sesion::Sesion(QString directorioPrograma, QObject* padre) : QObject(padre), dir
 }
 
 Sesion::~Sesion() {
-  for (const auto& trabajo : {importacion_, recuento_, pendientes_}) {
+  for (const auto& trabajo : {importacion_, recuento_, pendientes_, contando_, construccion_}) {
     if (trabajo) trabajo->parada->store(true);
   }
   hilo_.clear();
@@ -138,6 +139,7 @@ void Sesion::Importar(const QString& ruta) {
   conteoAlDia_ = false;
   auto trabajo = std::make_shared<Trabajo>();
   importacion_ = trabajo;
+  emit ImportacionEmpezada();
   auto cargadas = std::make_shared<ApuestasCargadas>();
   const ColumnaGanadora columna = columna_;
   trabajo->sinMemoria = [this, cargadas, columna] {
@@ -324,6 +326,157 @@ int Sesion::CalcularPendientes(const OpcionesColumna& opciones) {
     return std::function<void()>([Terminar, escrutada] { Terminar(escrutada); });
   });
   return numero;
+}
+
+// ---- Building a system ----
+
+DatosCondiciones Sesion::DatosParaCondiciones() const {
+  DatosCondiciones datos;
+  datos.publico = Normalizar(entradas_.porcentajes);
+  if (entradas_.probabilidades) datos.probabilidades = Normalizar(*entradas_.probabilidades);
+  return datos;
+}
+
+int Sesion::ContarFiltradas(const DefinicionSistema& definicion) {
+  if (contando_) contando_->parada->store(true);
+  auto trabajo = std::make_shared<Trabajo>();
+  contando_ = trabajo;
+  const int numero = ++calculos_;
+  const DatosCondiciones datos = DatosParaCondiciones();
+  const auto Terminar = [this, trabajo, numero](const Esperado<std::int64_t, QString>& columnas) {
+    if (trabajo != contando_) return;  // a newer count replaced it
+    contando_.reset();
+    emit FiltradasContadas(numero, columnas);
+  };
+  trabajo->sinMemoria = [Terminar] { Terminar(Fallo{QStringLiteral("no hay memoria suficiente")}); };
+  Encargar(trabajo, [trabajo, definicion, datos, Terminar]() -> std::function<void()> {
+    if (trabajo->Detenido() || !definicion.base) return [] {};
+    Esperado<Filtro, std::string> filtro =
+        Filtro::Preparar(definicion.condiciones, definicion.FallosPermitidos(), datos);
+    if (!filtro) {
+      const QString error = QString::fromStdString(filtro.error());
+      return [Terminar, error] { Terminar(Fallo{error}); };
+    }
+    const auto columnas = static_cast<std::int64_t>(FiltrarColumnas(*definicion.base, *filtro).size());
+    return [Terminar, columnas] { Terminar(columnas); };
+  });
+  return numero;
+}
+
+int Sesion::Construir(const DefinicionSistema& definicion) {
+  CancelarConstruccion();
+  auto trabajo = std::make_shared<Trabajo>();
+  construccion_ = trabajo;
+  const int numero = ++calculos_;
+  const DatosCondiciones datos = DatosParaCondiciones();
+  std::optional<ModeloEstimacion> modelo;
+  if (Esperado<ModeloEstimacion, QString> m = ModeloDeEntradas(entradas_)) modelo = *m;
+  using Resultado = Esperado<std::shared_ptr<const SistemaHecho>, QString>;
+  const auto Terminar = [this, trabajo, numero](const Resultado& hecho) {
+    if (trabajo != construccion_) return;  // stopped, or a newer one replaced it
+    construccion_.reset();
+    emit ConstruccionTerminada(numero, hecho);
+  };
+  trabajo->sinMemoria = [Terminar] {
+    Terminar(Fallo{QStringLiteral("no hay memoria suficiente para construir el sistema")});
+  };
+  Encargar(trabajo, [this, trabajo, numero, definicion, datos, modelo, Terminar]() -> std::function<void()> {
+    QElapsedTimer reloj;
+    reloj.start();
+    const auto Avisar = [&](const ProgresoReduccion& p) {
+      if (reloj.elapsed() >= kUnFotograma) {
+        reloj.restart();
+        QMetaObject::invokeMethod(
+            this,
+            [this, trabajo, numero, p] {
+              if (trabajo == construccion_) emit ProgresoConstruccion(numero, p.mejor, p.segundos);
+            },
+            Qt::QueuedConnection);
+      }
+      return !trabajo->Detenido();
+    };
+    const PorcentajesJornada* chances = modelo ? &modelo->probabilidades : nullptr;
+    Esperado<velarion::SistemaConstruido, std::string> construido = ConstruirSistema(definicion, datos, chances, Avisar);
+    if (!construido) {
+      const QString error = QString::fromStdString(construido.error());
+      return [Terminar, error] { Terminar(Fallo{error}); };
+    }
+    auto hecho = std::make_shared<SistemaHecho>();
+    hecho->definicion = definicion;
+    hecho->apuestas = ApuestasDeColumnas(construido->columnas, definicion.plenos);
+    hecho->sistema = std::move(*construido);
+    hecho->invertido = static_cast<double>(hecho->apuestas.lineas) * kEurosApuesta;
+    // What the money is worth before it is played: every result of the 14
+    // matches and the pleno, by the chances of the estimate.
+    if (modelo && !trabajo->Detenido()) {
+      ModeloEstimacion m = *modelo;
+      m.datos.apuestasUsuario = hecho->apuestas.cargadas.TotalApuestas();
+      const std::optional<DesenlacesPendientes> todos =
+          EscrutarPendientes(hecho->apuestas.cargadas.tabla, ColumnaSinResultado(), Valoracion{.estimacion = &m}, 1,
+                             [&](double) { return !trabajo->Detenido(); });
+      if (todos) hecho->esperanza = todos->EsperanzaDelSistema();
+    }
+    std::shared_ptr<const SistemaHecho> listo = std::move(hecho);
+    return [Terminar, listo] { Terminar(listo); };
+  });
+  return numero;
+}
+
+int Sesion::GuardarApuestas(const std::shared_ptr<const SistemaHecho>& hecho, const QString& ruta) {
+  auto trabajo = std::make_shared<Trabajo>();
+  const int numero = ++calculos_;
+  ++guardando_;
+  const auto Terminar = [this, numero](const Resultado<void>& guardadas) {
+    --guardando_;
+    emit ApuestasGuardadas(numero, guardadas);
+  };
+  trabajo->sinMemoria = [Terminar] { Terminar(Fallo{QStringLiteral("no hay memoria suficiente")}); };
+  Encargar(trabajo, [hecho, ruta, Terminar] {
+    const Resultado<void> guardadas =
+        EscribirFichero(ruta, [&hecho](const std::function<bool(QByteArrayView)>& escribir) {
+          LineasDeApuestas(hecho->sistema.columnas, hecho->definicion.plenos, [&escribir](std::string_view trozo) {
+            return escribir(QByteArrayView(trozo.data(), static_cast<qsizetype>(trozo.size())));
+          });
+        });
+    return std::function<void()>([Terminar, guardadas] { Terminar(guardadas); });
+  });
+  return numero;
+}
+
+void Sesion::CancelarConstruccion() {
+  if (!construccion_) return;
+  construccion_->parada->store(true);
+  construccion_.reset();
+}
+
+void Sesion::TomarSistema(const std::shared_ptr<const ApuestasSistema>& sistema, const QString& ruta) {
+  rutaApuestas_ = ruta;
+  apuestas_.Vaciar();
+  conteoAlDia_ = false;
+  auto trabajo = std::make_shared<Trabajo>();
+  importacion_ = trabajo;
+  emit ImportacionEmpezada();
+  const bool contar = contarSiempre_;
+  const ColumnaGanadora columna = columna_;
+  auto cargadas = std::make_shared<ApuestasCargadas>();
+  trabajo->sinMemoria = [this, cargadas, columna] {
+    ImportacionAcabada(Fallo{FalloImportacion{.descripcion = "no hay memoria suficiente"}}, cargadas, std::nullopt,
+                       columna);
+  };
+  // As the import of its file: the table shared, the rest copied, the hits counted on the worker.
+  Encargar(trabajo, [this, sistema, cargadas, contar, columna] {
+    *cargadas = sistema->cargadas;
+    ResultadoImportacion resultado;
+    resultado.limiteAlcanzado = sistema->LimiteAlcanzado();
+    std::optional<ContadorAciertos> contador;
+    if (contar) {
+      contador.emplace();
+      ContarAciertos(cargadas->tabla, columna, cargadas->aciertos, *contador);
+    }
+    return std::function<void()>([this, resultado, cargadas, contador, columna] {
+      ImportacionAcabada(resultado, cargadas, contador, columna);
+    });
+  });
 }
 
 void Sesion::CancelarPendientes() {

@@ -10,7 +10,9 @@
 #include <memory>
 #include <optional>
 
+#include "ApuestasSistema.h"
 #include "Calculadora.h"
+#include "Construccion.h"
 #include "ColumnaGanadora.h"
 #include "DetalleApuesta.h"
 #include "EntradasEstimacion.h"
@@ -19,6 +21,15 @@
 #include "TablaApuestas.h"
 
 namespace velarion {
+
+// A system built, with what a window shows of it.
+struct SistemaHecho {
+  DefinicionSistema definicion;
+  SistemaConstruido sistema;
+  ApuestasSistema apuestas;          // its bets, as an import of its file loads them
+  std::optional<Esperanza> esperanza;  // over every result of the 14 matches and the pleno, with an estimate
+  double invertido = 0;              // what its lines cost
+};
 
 // What a job on the session's worker is asked by the one that started it:
 // whether to stop. Set from the interface's thread, read by the worker.
@@ -137,8 +148,35 @@ class Sesion : public QObject {
   void CancelarPendientes();
   bool CalculandoPendientes() const { return pendientes_ != nullptr; }
 
+  // ---- Building a system ----
+
+  // How many columns of a base pass its conditions (the shares they need are
+  // the estimate's inputs), on the worker; one under way is dropped. Its
+  // number, told back with FiltradasContadas.
+  int ContarFiltradas(const DefinicionSistema& definicion);
+  // Builds the system of a definition on the worker (ProgresoConstruccion
+  // now and then, then ConstruccionTerminada): its columns, what they were
+  // checked to guarantee, its bets as an import of its file would load them
+  // and, with the estimate's inputs, what it is worth before the matchday.
+  int Construir(const DefinicionSistema& definicion);
+  void CancelarConstruccion();
+  bool Construyendo() const { return construccion_ != nullptr; }
+  // The bets of a built system, saved at `ruta` (the system's bytes), in
+  // place of those there are, as an import of that file makes them: the
+  // same signals, the hits counted when they are at every change.
+  void TomarSistema(const std::shared_ptr<const ApuestasSistema>& apuestas, const QString& ruta);
+  // Writes the bets of a built system to `ruta` (the system's bytes), whole
+  // or not at all, on the worker; then ApuestasGuardadas.
+  int GuardarApuestas(const std::shared_ptr<const SistemaHecho>& hecho, const QString& ruta);
+  // The shares the conditions of a system read: the public's percentages
+  // and own chances of the estimate's inputs, as far as they are complete.
+  DatosCondiciones DatosParaCondiciones() const;
+
   // Whether any job is under way.
-  bool Trabajando() const { return Importando() || Recontando() || CalculandoPendientes(); }
+  bool Trabajando() const {
+    return Importando() || Recontando() || CalculandoPendientes() || Construyendo() || contando_ != nullptr ||
+           guardando_ > 0;
+  }
   // The worker, for tests that must see it free.
   QThreadPool& Hilo() { return hilo_; }
 
@@ -157,6 +195,13 @@ class Sesion : public QObject {
   void PendientesAvanzan(int numero, double hecho);
   // Its end: the column worked out, or nothing when it was stopped.
   void PendientesTerminados(int numero, const std::optional<ColumnaEscrutada>& escrutada);
+  // A bets file, or a built system, starts to take the place of the bets.
+  void ImportacionEmpezada();
+  // How many columns pass the conditions of the count `numero`, or why none can be counted.
+  void FiltradasContadas(int numero, const Esperado<std::int64_t, QString>& columnas);
+  void ProgresoConstruccion(int numero, std::size_t mejor, double segundos);
+  void ApuestasGuardadas(int numero, const Resultado<void>& guardadas);
+  void ConstruccionTerminada(int numero, const Esperado<std::shared_ptr<const SistemaHecho>, QString>& sistema);
 
  private:
   struct Trabajo;
@@ -189,6 +234,9 @@ class Sesion : public QObject {
   std::shared_ptr<Trabajo> importacion_;
   std::shared_ptr<Trabajo> recuento_;
   std::shared_ptr<Trabajo> pendientes_;
+  std::shared_ptr<Trabajo> contando_;
+  std::shared_ptr<Trabajo> construccion_;
+  int guardando_ = 0;  // writes of bets under way
   int calculos_ = 0;
   // One thread for every job, in the order given; Qt's global pool is left
   // to Qt, which paints on it.

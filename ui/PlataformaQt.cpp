@@ -95,6 +95,23 @@ QString PlataformaQt::ElegirFichero(QObject* propietario, const QString& titulo,
   return elegido;
 }
 
+QString PlataformaQt::ElegirFicheroParaGuardar(QObject* propietario, const QString& titulo,
+                                              const QList<FiltroFichero>& filtros, const QString& propuesto) {
+  QFileDialog dialogo(qobject_cast<QWidget*>(propietario), titulo);
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  QStringList nombres;
+  for (const FiltroFichero& f : filtros) nombres << f.descripcion;
+  dialogo.setNameFilters(nombres);
+  if (!propuesto.isEmpty()) dialogo.selectFile(propuesto);
+  abiertos_.push_back(&dialogo);
+  const int respuesta = dialogo.exec();
+  abiertos_.pop_back();
+  if (respuesta != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return dialogo.selectedFiles().constFirst();
+}
+
 void PlataformaQt::AbrirDireccion(const QUrl& direccion) { QDesktopServices::openUrl(direccion); }
 
 void PlataformaQt::Pitido() { QApplication::beep(); }

@@ -15,6 +15,8 @@ class PlataformaQt : public Plataforma {
   void Mensaje(QObject* propietario, IconoMensaje icono, const QString& texto) override;
   QString ElegirFichero(QObject* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
                         int& indiceFiltro) override;
+  QString ElegirFicheroParaGuardar(QObject* propietario, const QString& titulo, const QList<FiltroFichero>& filtros,
+                                   const QString& propuesto) override;
   void AbrirDireccion(const QUrl& direccion) override;
   Resultado<void> AbrirEnVisor(const QString& ruta) override;
   void Pitido() override;

@@ -77,6 +77,7 @@ void frmOrdalino::ConectarEventos() {
   connect(cmdVerenBlocdeNotas, &Etiqueta::Click, this, &frmOrdalino::cmdVerenBlocdeNotas_Click);
   connect(cmdCalculadoraPremios, &QPushButton::clicked, this, &frmOrdalino::cmdCalculadoraPremios_Click);
   connect(cmdLoQueFalta, &Etiqueta::Click, this, &frmOrdalino::cmdLoQueFalta_Click);
+  connect(cmdConstruir, &Etiqueta::Click, this, &frmOrdalino::ConstruirPedido);
   connect(lblJornadaPLENOGOLES, &Etiqueta::Click, this, &frmOrdalino::lblJornadaPLENOGOLES_Click);
   // The user's choice, also of the entry already selected.
   connect(cboJornadaPLENOGOLES, &QComboBox::activated, this, &frmOrdalino::cboJornadaPLENOGOLES_Click);
@@ -91,6 +92,7 @@ void frmOrdalino::ConectarEventos() {
 
   connect(&sesion_, &Sesion::ImportacionAvanza, this,
           [this](std::int32_t n) { lblApuImportadas->setText(QString::number(n)); });
+  connect(&sesion_, &Sesion::ImportacionEmpezada, this, &frmOrdalino::ImportacionEmpezada);
   connect(&sesion_, &Sesion::ImportacionTerminada, this, &frmOrdalino::ImportacionTerminada);
   connect(&sesion_, &Sesion::RecuentoTerminado, this, [this] {
     if (AutoComprobacion()) MostrarLineasAciertos();
@@ -169,9 +171,7 @@ void frmOrdalino::Arrancar() {
     return;
   }
   importacionDeArranque_ = true;
-  DeshabilitarControles();
   sesion_.Importar(**ultimo);
-  MostrarFichero();
 }
 
 void frmOrdalino::closeEvent(QCloseEvent* evento) {
@@ -226,11 +226,17 @@ void frmOrdalino::cmdAbrirFichero_Click() {
   NombreFichero = dialogo_.MostrarDialogoAbrir();
   if (NombreFichero.isEmpty()) return;
 
+  importacionDeArranque_ = false;
+  sesion_.Importar(NombreFichero);
+}
+
+// Bets start to come in: a file imported, or a system built in another
+// window. Whatever counts they had goes, and the window is busy until they
+// are in.
+void frmOrdalino::ImportacionEmpezada() {
   ReiniciarImportacion();
   ReiniciarColumnaBase();
-  importacionDeArranque_ = false;
   DeshabilitarControles();
-  sesion_.Importar(NombreFichero);
   MostrarFichero();
 }
 

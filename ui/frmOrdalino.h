@@ -61,6 +61,8 @@ class frmOrdalino : public QWidget {
   // Its buttons ask for the prize calculator and for "Lo que falta"; bets are loaded.
   void CalculadoraPedida();
   void LoQueFaltaPedida();
+  // Its button asks for the window that builds a system, with or without bets.
+  void ConstruirPedido();
   // The shut-down is running: the windows it owns close first.
   void Descargando();
 
@@ -93,6 +95,7 @@ class frmOrdalino : public QWidget {
 
   // The session's bets file in the box and the title.
   void MostrarFichero();
+  void ImportacionEmpezada();
   // The import's end, by command or at start-up.
   void ImportacionTerminada(const Esperado<ResultadoImportacion, FalloImportacion>& resultado);
   void MostrarLineasAciertos();
@@ -154,6 +157,7 @@ class frmOrdalino : public QWidget {
   std::array<QPushButton*, 16> cmdVerDetalle{};
   Etiqueta* cmdVerenBlocdeNotas = nullptr;
   Etiqueta* cmdLoQueFalta = nullptr;
+  Etiqueta* cmdConstruir = nullptr;
   Etiqueta* imgFondo = nullptr;
 };
 

@@ -335,6 +335,15 @@ std::vector<Control> DisenoEstadisticas() {
        .titulo = QStringLiteral("Premios"),
        .ayuda = QStringLiteral("Calcula el dinero TOTAL en premios que hemos obtenido"),
        .opciones = kMano},
+      {.nombre = QStringLiteral("cmdConstruir"),
+       .clase = Clase::Imagen,
+       .x = 360,
+       .y = 5280,
+       .ancho = 480,
+       .alto = 480,
+       .ayuda = QStringLiteral("Construir un sistema: base, condiciones y reducción"),
+       .opciones = kMano,
+       .imagen = QStringLiteral("construir.svg")},
       {.nombre = QStringLiteral("cmdVerenBlocdeNotas"),
        .clase = Clase::Imagen,
        .x = 1080,
@@ -459,6 +468,7 @@ void frmOrdalino::CrearControles() {
   Hijos(this, "cmdVerDetalle", cmdVerDetalle);
   cmdVerenBlocdeNotas = Hijo<Etiqueta>(this, QStringLiteral("cmdVerenBlocdeNotas"));
   cmdLoQueFalta = Hijo<Etiqueta>(this, QStringLiteral("cmdLoQueFalta"));
+  cmdConstruir = Hijo<Etiqueta>(this, QStringLiteral("cmdConstruir"));
   imgFondo = Hijo<Etiqueta>(this, QStringLiteral("imgFondo"));
 
   // The design's own list items, replaced at start-up.

@@ -52,6 +52,16 @@ class PlataformaGrabadora : public Plataforma {
     return r.fichero;
   }
 
+  // Answers to the save-file dialog, in order; "" is a cancel.
+  QStringList respuestasGuardar;
+  QStringList titulosGuardar;
+
+  QString ElegirFicheroParaGuardar(QObject* /*propietario*/, const QString& titulo,
+                                   const QList<FiltroFichero>& /*filtros*/, const QString& /*propuesto*/) override {
+    titulosGuardar.append(titulo);
+    return respuestasGuardar.isEmpty() ? QString() : respuestasGuardar.takeFirst();
+  }
+
   void AbrirDireccion(const QUrl& direccion) override { direcciones.append(direccion.toString()); }
 
   void Pitido() override { ++pitidos; }
