@@ -25,7 +25,7 @@ constexpr std::size_t kMaximoPares = 40'000'000;
 constexpr std::size_t kMaximoVoraz = 1'000'000'000;
 
 // Starts tried from the known code of the base, its signs exchanged at random.
-constexpr std::uint64_t kVariantes = 4;
+constexpr std::uint64_t kVariantes = 3;
 
 // Numbers of the base of the filtered set and of the candidates, checked.
 struct Planteamiento {
@@ -128,7 +128,7 @@ std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& 
                                   ResultadoReduccion& r) {
   // Steps between looks at the clock, from the radius alone so that where
   // the search stops does not depend on the machine's speed.
-  const std::uint64_t bloque = o.radio == 1 ? 8192 : (o.radio == 2 ? 1024 : 128);
+  const std::uint64_t bloque = o.radio == 1 ? 1024 : (o.radio == 2 ? 256 : 32);
   const std::uint64_t plan = o.pasos != 0 ? o.pasos : std::max<std::uint64_t>(4'000'000, 400 * elementos.size());
   const std::uint64_t paciencia = std::max<std::uint64_t>(200'000, 20 * elementos.size());
   int enBlanco = 0;
