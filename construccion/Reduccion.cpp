@@ -19,8 +19,13 @@ namespace {
 // needed instead of listed: 40 million pairs take 320 MB both ways.
 constexpr std::size_t kMaximoPares = 40'000'000;
 
+// The greedy cover goes over every (candidate, element) pair about once:
+// beyond this many it would take minutes, and the starts from the known code
+// (which leave far fewer elements to the greedy) are taken alone.
+constexpr std::size_t kMaximoVoraz = 1'000'000'000;
+
 // Starts tried from the known code of the base, its signs exchanged at random.
-constexpr std::uint64_t kVariantes = 4;
+constexpr std::uint64_t kVariantes = 3;
 
 // Numbers of the base of the filtered set and of the candidates, checked.
 struct Planteamiento {
@@ -112,40 +117,52 @@ std::vector<NumeroColumna> Columnas(const EspacioBase& e, std::span<const std::u
 }
 
 // The local search from `inicio` (numbers of the base) over graph g, whose
-// indices are numbers of the base or places in the lists `p`.
+// indices are numbers of the base or places in the lists `p`. In rounds:
+// when one goes long without a smaller cover, the next starts from the
+// best with the other way of dropping codewords and fresh weights, until
+// two rounds in a row find nothing smaller.
 template <class G>
 std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& elementos,
-                                  const std::vector<std::uint32_t>& inicio, std::size_t objetivo, ModoBusqueda modo,
+                                  std::vector<std::uint32_t> inicio, std::size_t objetivo, ModoBusqueda modo,
                                   const OpcionesReduccion& o, std::chrono::steady_clock::time_point comienzo,
                                   ResultadoReduccion& r) {
-  BusquedaCobertura<G> b(g, o.semilla, modo);
-  b.Empezar(elementos, inicio);
   // Steps between looks at the clock, from the radius alone so that where
   // the search stops does not depend on the machine's speed.
-  const std::uint64_t bloque = o.radio == 1 ? 8192 : (o.radio == 2 ? 1024 : 128);
-  const std::uint64_t plan =
-      o.pasos != 0 ? o.pasos : std::max<std::uint64_t>(2'000'000, 200 * static_cast<std::uint64_t>(elementos.size()));
-  // Without a pace of its own, the search ends after a long stretch with no smaller cover.
-  const std::uint64_t paciencia = o.pasos != 0 ? o.pasos : std::max<std::uint64_t>(500'000, 50 * elementos.size());
-  std::size_t mejor = b.Mejor().size();
-  std::uint64_t ultimaMejora = 0;
-  while (r.pasos < plan && mejor > objetivo) {
-    r.pasos += b.Avanzar(std::min(bloque, plan - r.pasos), objetivo);
-    if (b.Mejor().size() < mejor) {
-      mejor = b.Mejor().size();
-      ultimaMejora = r.pasos;
+  const std::uint64_t bloque = o.radio == 1 ? 1024 : (o.radio == 2 ? 256 : 32);
+  const std::uint64_t plan = o.pasos != 0 ? o.pasos : std::max<std::uint64_t>(4'000'000, 400 * elementos.size());
+  const std::uint64_t paciencia = std::max<std::uint64_t>(200'000, 20 * elementos.size());
+  int enBlanco = 0;
+  for (std::uint64_t ronda = 0; enBlanco < 2; ++ronda) {
+    BusquedaCobertura<G> b(g, o.semilla + ronda, modo);
+    b.Empezar(elementos, inicio);
+    std::size_t mejor = b.Mejor().size();
+    std::uint64_t ultimaMejora = r.pasos;
+    bool seguir = true;
+    while (seguir && mejor > objetivo && r.pasos - ultimaMejora < paciencia) {
+      if (r.pasos >= plan) {
+        seguir = false;
+        break;
+      }
+      r.pasos += b.Avanzar(std::min(bloque, plan - r.pasos), objetivo);
+      if (b.Mejor().size() < mejor) {
+        mejor = b.Mejor().size();
+        ultimaMejora = r.pasos;
+      }
+      const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+      if (o.progreso && !o.progreso({r.pasos, segundos, mejor})) {
+        r.detenida = true;
+        seguir = false;
+      }
+      if (segundos >= o.segundos) seguir = false;
     }
-    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
-    if (o.progreso && !o.progreso({r.pasos, segundos, mejor})) {
-      r.detenida = true;
-      break;
-    }
-    if (segundos >= o.segundos || r.pasos - ultimaMejora >= paciencia) break;
+    enBlanco = b.Mejor().size() < inicio.size() ? 0 : enBlanco + 1;
+    inicio = b.Mejor();
+    if (!seguir || mejor <= objetivo) break;
+    modo = modo == ModoBusqueda::kPorPeso ? ModoBusqueda::kPorCuenta : ModoBusqueda::kPorPeso;
   }
-  return b.Mejor();
+  return inicio;
 }
 
-// Weights alone lead on small codes; large ones drop by count first.
 // A start from the known code of the whole base, its signs in each match
 // exchanged as `variante` says (0: as it is; any exchange keeps it a code):
 // its columns that may be played, and the greedy cover of what they leave.
@@ -241,7 +258,8 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
   r.cotaInferior = (p->elementos.size() + masCercanos - 1) / masCercanos;
   std::size_t objetivo = r.cotaInferior;
 
-  // The start: a known code over a whole base, the greedy cover otherwise.
+  // The start: a known code over a whole base; otherwise the smallest of the
+  // greedy cover and of starts from the known code.
   std::vector<std::uint32_t> inicio;
   const bool productoEntero = p->elementos.size() == e.Tamano() && p->candidatos.size() == e.Tamano();
   if (productoEntero) {
@@ -251,17 +269,19 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
     // Over triples alone nothing smaller than the known code is looked for.
     if (soloTriples) objetivo = std::max(objetivo, inicio.size());
   } else {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial;
-    for (const std::uint32_t c : p->candidatos) {
-      if (cercanos[c] > 0) inicial.emplace_back(cercanos[c], c);
+    if (pares <= kMaximoVoraz) {
+      std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial;
+      for (const std::uint32_t c : p->candidatos) {
+        if (cercanos[c] > 0) inicial.emplace_back(cercanos[c], c);
+      }
+      const GrafoHamming g(e, radio, p->esElemento, p->esCandidato);
+      inicio = CubrirVoraz(g, p->elementos, std::move(inicial));
     }
-    const GrafoHamming g(e, radio, p->esElemento, p->esCandidato);
-    inicio = CubrirVoraz(g, p->elementos, std::move(inicial));
     const std::vector<NumeroColumna> codigo = CodigoDeBase(base, radio);
     for (std::uint64_t variante = 0; variante < kVariantes; ++variante) {
       std::vector<std::uint32_t> otro =
-          InicioDesdeCodigo(e, *p, radio, codigo, opciones.semilla * kVariantes + variante);
-      if (otro.size() < inicio.size()) inicio.swap(otro);
+          InicioDesdeCodigo(e, *p, radio, codigo, variante == 0 ? 0 : opciones.semilla * kVariantes + variante);
+      if (inicio.empty() || otro.size() < inicio.size()) inicio.swap(otro);
     }
   }
   r.inicial = inicio.size();

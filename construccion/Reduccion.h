@@ -49,7 +49,9 @@ Esperado<std::vector<NumeroColumna>, std::string> ReducirVoraz(const SignosBase&
 
 // The smallest cover this program finds within the options' steps and
 // time: a known code when `filtrado` is the whole base, otherwise the
-// greedy cover, then the local search of BusquedaCobertura. The same
+// smaller of the greedy cover and of the known code of the base with its
+// columns that may not be played replaced greedily; then the local search
+// of BusquedaCobertura. The same
 // inputs, seed and number of steps give the same columns; the search ends
 // sooner at a size no cover can beat, at the known code's size, or when it
 // has gone long without a smaller cover. `candidatos` empty: the filtered
