@@ -12,6 +12,7 @@
 namespace velarion {
 
 class Plataforma;
+class frmConstruir;
 class frmLoQueFalta;
 
 // The program's session and its windows, wired: the main window asks for
@@ -35,6 +36,7 @@ class Programa : public QObject {
  private:
   void AbrirCalculadora();
   void AbrirLoQueFalta();
+  void AbrirConstruir();
 
   Plataforma& plataforma_;
   Sesion sesion_;
@@ -42,6 +44,8 @@ class Programa : public QObject {
   QPointer<frmLoQueFalta> loQueFalta_;
   QPointer<QDialog> calculadora_;  // while it is open
   QRect marcoLoQueFalta_;          // where the user left "Lo que falta" in this run
+  QPointer<frmConstruir> construir_;
+  QRect marcoConstruir_;
 };
 
 }  // namespace velarion

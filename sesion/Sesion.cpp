@@ -337,12 +337,11 @@ DatosCondiciones Sesion::DatosParaCondiciones() const {
   return datos;
 }
 
-int Sesion::ContarFiltradas(const DefinicionSistema& definicion) {
+int Sesion::ContarFiltradas(const DefinicionSistema& definicion, const DatosCondiciones& datos) {
   if (contando_) contando_->parada->store(true);
   auto trabajo = std::make_shared<Trabajo>();
   contando_ = trabajo;
   const int numero = ++calculos_;
-  const DatosCondiciones datos = DatosParaCondiciones();
   const auto Terminar = [this, trabajo, numero](const Esperado<std::int64_t, QString>& columnas) {
     if (trabajo != contando_) return;  // a newer count replaced it
     contando_.reset();
@@ -363,12 +362,11 @@ int Sesion::ContarFiltradas(const DefinicionSistema& definicion) {
   return numero;
 }
 
-int Sesion::Construir(const DefinicionSistema& definicion) {
+int Sesion::Construir(const DefinicionSistema& definicion, const DatosCondiciones& datos) {
   CancelarConstruccion();
   auto trabajo = std::make_shared<Trabajo>();
   construccion_ = trabajo;
   const int numero = ++calculos_;
-  const DatosCondiciones datos = DatosParaCondiciones();
   std::optional<ModeloEstimacion> modelo;
   if (Esperado<ModeloEstimacion, QString> m = ModeloDeEntradas(entradas_)) modelo = *m;
   using Resultado = Esperado<std::shared_ptr<const SistemaHecho>, QString>;

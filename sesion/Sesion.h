@@ -150,15 +150,15 @@ class Sesion : public QObject {
 
   // ---- Building a system ----
 
-  // How many columns of a base pass its conditions (the shares they need are
-  // the estimate's inputs), on the worker; one under way is dropped. Its
-  // number, told back with FiltradasContadas.
-  int ContarFiltradas(const DefinicionSistema& definicion);
+  // How many columns of a base pass its conditions, with the shares they
+  // need, on the worker; one under way is dropped. Its number, told back
+  // with FiltradasContadas.
+  int ContarFiltradas(const DefinicionSistema& definicion, const DatosCondiciones& datos);
   // Builds the system of a definition on the worker (ProgresoConstruccion
   // now and then, then ConstruccionTerminada): its columns, what they were
   // checked to guarantee, its bets as an import of its file would load them
   // and, with the estimate's inputs, what it is worth before the matchday.
-  int Construir(const DefinicionSistema& definicion);
+  int Construir(const DefinicionSistema& definicion, const DatosCondiciones& datos);
   void CancelarConstruccion();
   bool Construyendo() const { return construccion_ != nullptr; }
   // The bets of a built system, saved at `ruta` (the system's bytes), in

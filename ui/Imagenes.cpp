@@ -59,8 +59,13 @@ void PrepararHilosDeQt() {
 }
 
 QImage ImagenParaPintar(const QString& nombre, QSize recorte) {
-  const QImage original = Imagen(nombre).toImage();
-  return original.copy(QRect(QPoint(0, 0), recorte).intersected(original.rect())).convertToFormat(QImage::Format_RGB32);
+  const QImage original = Imagen(nombre).toImage().convertToFormat(QImage::Format_RGB32);
+  if (original.rect().contains(QRect(QPoint(0, 0), recorte))) return original.copy(QRect(QPoint(0, 0), recorte));
+  // An area larger than the picture has it tiled, as a window's background is.
+  QImage mosaico(recorte.expandedTo({1, 1}), QImage::Format_RGB32);
+  QPainter pintor(&mosaico);
+  pintor.drawTiledPixmap(mosaico.rect(), QPixmap::fromImage(original));
+  return mosaico;
 }
 
 QIcon IconoPrograma() {

@@ -471,6 +471,10 @@ void frmLoQueFalta::Distribuir() {
   picResumen->setGeometry(areasIniciales_[3].translated(0, dh).adjusted(0, 0, dw, 0));
   grafico_->setGeometry(graficoInicial_.translated(dw, 0));
   picEstimacion->setGeometry(areasIniciales_[1].translated(0, dh));
+  // The areas' texture covers them as they grow.
+  for (Area* area : {picDesenlaces, picResumen}) {
+    area->PonerImagen(ImagenParaPintar(QStringLiteral("textura.png"), area->contentsRect().size()));
+  }
 }
 
 // ---- Following the session ----
