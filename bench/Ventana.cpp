@@ -10,7 +10,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <memory>
 
@@ -21,6 +25,7 @@
 #include "Ventana.h"
 #include "Programa.h"
 #include "Sesion.h"
+#include "frmConstruir.h"
 #include "frmLoQueFalta.h"
 #include "frmOrdalino.h"
 
@@ -177,13 +182,105 @@ void Ventana_LoQueFalta_14_Pleno(benchmark::State& state) {
   w->close();
 }
 
+// The longest wait of the event loop while it runs: a timer that
+// fires whenever the loop is free notes the time between two of its turns.
+class Turnos {
+ public:
+  Turnos() {
+    QObject::connect(&turno_, &QTimer::timeout, [this] { Anotar(); });
+    turno_.start(0);
+    reloj_.start();
+  }
+  void Anotar() {
+    const qint64 ahora = reloj_.nsecsElapsed();
+    hueco_ = std::max(hueco_, ahora - ultimo_);
+    ultimo_ = ahora;
+  }
+  double HuecoMs() {
+    Anotar();
+    return static_cast<double>(hueco_) / 1e6;
+  }
+
+ private:
+  QTimer turno_;
+  QElapsedTimer reloj_;
+  qint64 ultimo_ = 0;
+  qint64 hueco_ = 0;
+};
+
+double huecoConstruir = -1;
+
+frmConstruir* AbrirConstruir(VentanaDeMedida& medida) {
+  medida.Esperar();
+  emit medida.Control(QStringLiteral("cmdConstruir"))->Click();
+  auto* w = medida.ventana.findChild<frmConstruir*>();
+  while (w->Trabajando()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return w;
+}
+
+void EsperarConstruir(const frmConstruir* w) {
+  while (w->Trabajando()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QApplication::processEvents();  // the count's repaint
+}
+
+// A condition added or taken away on a base of 14 triples: from the click
+// to the count of the columns that pass shown.
+void Ventana_Construir_14(benchmark::State& state) {
+  VentanaDeMedida medida;
+  frmConstruir* w = AbrirConstruir(medida);
+  for (int m = 0; m < kPartidos; ++m) {
+    for (const char* signo : {"lblSignoX", "lblSigno2"}) {
+      emit w->findChild<Etiqueta*>(Miembro(signo, m))->Click();
+    }
+  }
+  EsperarConstruir(w);
+  w->findChild<QComboBox*>(QStringLiteral("cboTipo"))->setCurrentIndex(1);  // X
+  w->findChild<QLineEdit*>(QStringLiteral("txtRango"))->setText(QStringLiteral("2-6"));
+  auto* anadir = w->findChild<QPushButton*>(QStringLiteral("cmdAnadir"));
+  auto* quitar = w->findChild<QPushButton*>(QStringLiteral("cmdQuitar"));
+  auto* tabla = w->findChild<QTableView*>(QStringLiteral("tblCondiciones"));
+  Turnos turnos;
+  int vez = 0;
+  for (auto _ : state) {
+    if (vez++ % 2 == 0) {
+      w->findChild<QLineEdit*>(QStringLiteral("txtRango"))->setText(QStringLiteral("2-6"));
+      anadir->click();
+    } else {
+      tabla->selectRow(0);
+      quitar->click();
+    }
+    EsperarConstruir(w);
+  }
+  const double recuento = turnos.HuecoMs();
+  // And, once measured, while a reduction of ten triples runs for two seconds.
+  for (int m = 10; m < kPartidos; ++m) {
+    for (const char* signo : {"lblSignoX", "lblSigno2"}) emit w->findChild<Etiqueta*>(Miembro(signo, m))->Click();
+  }
+  while (tabla->model()->rowCount() > 0) {
+    tabla->selectRow(0);
+    quitar->click();
+  }
+  EsperarConstruir(w);
+  w->findChild<QComboBox*>(QStringLiteral("cboReducir"))->setCurrentIndex(2);
+  w->findChild<QLineEdit*>(QStringLiteral("txtSegundos"))->setText(QStringLiteral("2"));
+  Turnos turnosReduccion;
+  w->findChild<QPushButton*>(QStringLiteral("cmdConstruirSistema"))->click();
+  EsperarConstruir(w);
+  huecoConstruir = std::max(recuento, turnosReduccion.HuecoMs());
+  w->close();
+}
+
+
+
 }  // namespace
 
 double HuecoMaximoLoQueFalta() { return huecoMaximo; }
+double HuecoMaximoConstruir() { return huecoConstruir; }
 
 BENCHMARK(Ventana_LoQueFalta_10)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 BENCHMARK(Ventana_LoQueFalta_14_Pleno)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
 BENCHMARK(Ventana_Importar)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
 BENCHMARK(Ventana_Clic)->Unit(benchmark::kMillisecond)->Repetitions(15)->UseRealTime();
+BENCHMARK(Ventana_Construir_14)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
 
 }  // namespace velarion::bench

@@ -152,6 +152,15 @@ int main(int argc, char** argv) {
         m.at("Escrutinio_Proceso"), limite, m.at("Escrutinio_Proceso") <= limite ? "cumple" : "NO CUMPLE");
   }
   Razon(m, "Comprobar_14", "Pendientes_14", 1.5);
+  if (m.count("Ventana_Construir_14") && m.count("Construir_Condiciones")) {
+    const double limite = 1.5 * m.at("Construir_Condiciones") + 16;
+    std::printf("Ventana_Construir_14 = %.1f ms; objetivo <= 1.5 x Construir_Condiciones + 16 = %.1f ms: %s\n",
+                m.at("Ventana_Construir_14"), limite, m.at("Ventana_Construir_14") <= limite ? "cumple" : "NO CUMPLE");
+  }
+  if (const double hueco = HuecoMaximoConstruir(); hueco >= 0) {
+    std::printf("Ventana_Construir: espera máxima del bucle de eventos = %.1f ms; objetivo <= 16 ms: %s\n", hueco,
+                hueco <= 16 ? "cumple" : "NO CUMPLE");
+  }
   ImprimirReducciones();
   BorrarFicheroApuestasGrande();
   benchmark::Shutdown();
