@@ -20,15 +20,15 @@ namespace {
 // calculator shows them, the amounts loaded as it formats them, in the
 // user's locale.
 QString Informe(const QString& fichero, std::int32_t apuestas, const ColumnaGanadora& columna,
-                const ContadorAciertos& contador, const std::array<double, 6>& importes) {
+                const ContadorAciertos& contador, const PorCategoria<double>& importes) {
   const Separadores separadores = SeparadoresDelUsuario();
   DatosInformePremios datos;
   datos.fichero = QFileInfo(fichero).fileName();
   datos.totalApuestas = apuestas;
   datos.columna = columna;
-  for (std::size_t k = 0; k < 6; ++k) {
-    datos.filas[k] = {QString::number(contador[15 - k]),
-                      QString::fromStdString(FormatoDosDecimales(importes[k], separadores))};
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+    datos.filas[r] = {QString::number(contador[static_cast<std::size_t>(AciertosDeCategoria(r))]),
+                      QString::fromStdString(FormatoDosDecimales(importes[r], separadores))};
   }
   const Totales totales = CalcularTotales(datos.filas, apuestas, separadores);
   datos.total = totales.total;

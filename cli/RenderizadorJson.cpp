@@ -58,8 +58,8 @@ class Json : public Renderizador {
     if (c.estimacion) {
       const EstimacionColumna& e = *c.estimacion;
       salida_ << ",\"estimacion\":{\"recaudacion\":" << NumeroJson(e.recaudacion) << ",\"categorias\":[";
-      for (std::size_t r = 0; r < 6; ++r) {
-        salida_ << (r > 0 ? "," : "") << "{\"categoria\":" << QByteArray::number(15 - static_cast<int>(r))
+      for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+        salida_ << (r > 0 ? "," : "") << "{\"categoria\":" << QByteArray::number(AciertosDeCategoria(r))
                 << ",\"acertantes\":" << QByteArray::number(e.premiados[r])
                 << ",\"otros\":" << ImporteONulo(e.premios.otros[r])
                 << ",\"premio\":" << ImporteONulo(e.premios.premio[r]) << "}";

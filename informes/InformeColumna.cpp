@@ -14,8 +14,8 @@ namespace {
 // One outcome a line; written straight as bytes, for lists of millions.
 QByteArray LineaDesenlace(const DesenlacePendiente& d, bool porDinero) {
   QByteArray linea = TextoColumna(d.columna).toLatin1();
-  for (std::size_t r = 0; r < 6; ++r) {
-    linea += "  " + QByteArray::number(15 - static_cast<int>(r)) + ": " + QByteArray::number(d.premiados[r]);
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+    linea += "  " + QByteArray::number(AciertosDeCategoria(r)) + ": " + QByteArray::number(d.premiados[r]);
   }
   if (porDinero) linea += "  Euros: " + Importe(d.euros);
   return linea + '\n';
@@ -42,16 +42,22 @@ std::optional<ColumnaEscrutada> EscrutarColumna(const OpcionesColumna& opciones,
     const ContadorAciertos& k = c.contador;
     EstimacionColumna e;
     e.recaudacion = modelo->datos.recaudacion;
-    e.premiados = {k[15], k[14], k[13], k[12], k[11], k[10]};
+    for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+      e.premiados[r] = k[static_cast<std::size_t>(AciertosDeCategoria(r))];
+    }
     e.premios = EstimarPremios(modelo->datos, ProbabilidadesPublico(modelo->datos.publico, columna), e.premiados);
     c.estimacion = e;
   }
   c.porDinero = modelo.has_value() || opciones.importes.has_value();
   if (opciones.pendientes && pendiente) {
-    const Valoracion valoracion{.importes = opciones.importes ? &*opciones.importes : nullptr,
-                                .estimacion = modelo ? &*modelo : nullptr};
+    const Valoracion valoracion{.importes = opciones.importes ? &*opciones.importes : nullptr};
     try {
-      c.pendientes = EscrutarPendientes(tabla, columna, valoracion, opciones.mostrar, progreso);
+      if (modelo) {
+        c.pendientes = EstimarPendientes(tabla, columna, *modelo, opciones.mostrar, progreso);
+      } else if (std::optional<DesenlacesPendientes> d =
+                     EscrutarPendientes(tabla, columna, valoracion, opciones.mostrar, progreso)) {
+        c.pendientes.emplace(std::move(*d));
+      }
       if (!c.pendientes) return std::nullopt;
     } catch (const std::bad_alloc&) {  // a long list asked for, or a small machine
       c.pendientes = std::nullopt;
@@ -70,10 +76,10 @@ void EscribirColumna(const ColumnaEscrutada& c, const std::function<void(QByteAr
   if (c.estimacion) {
     const EstimacionColumna& e = *c.estimacion;
     escribir("\nEstimación de premios (recaudación " + Importe(e.recaudacion) + " Euros):\n");
-    for (std::size_t r = 0; r < 6; ++r) {
+    for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
       const auto& otros = e.premios.otros[r];
       const auto& premio = e.premios.premio[r];
-      escribir(QByteArray::number(15 - static_cast<int>(r)) + " : " + QByteArray::number(e.premiados[r]) +
+      escribir(QByteArray::number(AciertosDeCategoria(r)) + " : " + QByteArray::number(e.premiados[r]) +
                " acertantes (otros " + (otros ? Importe(*otros) : QByteArray("sin datos")) + ")  premio estimado " +
                (premio ? Importe(*premio) + " Euros" : QByteArray("sin datos")) + "\n");
     }

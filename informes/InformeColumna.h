@@ -8,7 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "Estimacion.h"
+#include "Categorias.h"
+#include "DesenlacesEstimados.h"
+#include "EstimacionPremios.h"
+#include "ModeloEstimacion.h"
 #include "Pendientes.h"
 #include "TablaApuestas.h"
 
@@ -28,7 +31,7 @@ struct FicheroEscrutado {
 // The prizes of a complete result estimated from the public's shares.
 struct EstimacionColumna {
   double recaudacion = 0;
-  std::array<std::int32_t, 6> premiados{};  // the user's winning bets, 15 first
+  PorCategoria<std::int32_t> premiados{};  // the user's winning bets, 15 first
   EstimacionPremios premios;
 };
 
@@ -40,7 +43,7 @@ struct ColumnaEscrutada {
   std::optional<QString> informe;               // the calculator's prize report, when amounts were given
   std::optional<EstimacionColumna> estimacion;  // a complete column, with the public's shares
   // The best outcomes of the pending matches, when asked for and some are pending.
-  std::optional<DesenlacesPendientes> pendientes;
+  std::optional<DesenlacesEstimados> pendientes;
   bool porDinero = false;  // the outcomes are worth money (amounts or estimate)
   double invertido = 0;    // the stake of the file's bets, euros
   QString error;           // the outcomes found no memory
@@ -48,7 +51,7 @@ struct ColumnaEscrutada {
 
 // What is asked of every column besides its hits.
 struct OpcionesColumna {
-  std::optional<std::array<double, 6>> importes;  // per bet, 15 hits first
+  std::optional<PorCategoria<double>> importes;  // per bet, 15 hits first
   // Prizes estimated from the public's shares and the revenue; the user's
   // bets are counted in as each file is scrutinised.
   std::optional<ModeloEstimacion> estimacion;

@@ -65,8 +65,9 @@ Resultado<EntradasEstimacion> LeerEntradas(const QByteArray& contenido, const QS
       entradas.recaudacion = *valor;
     } else if (linea.startsWith(kReparto)) {
       const QStringList partes = linea.mid(kReparto.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-      if (partes.size() != 6) return Error(QStringLiteral("el reparto necesita 6 porcentajes, de 15 a 10"));
-      for (std::size_t r = 0; r < 6; ++r) {
+      if (partes.size() != static_cast<qsizetype>(kCategoriasDePremio))
+        return Error(QStringLiteral("el reparto necesita 6 porcentajes, de 15 a 10"));
+      for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
         const std::optional<double> valor = NumeroNoNegativo(partes[static_cast<qsizetype>(r)]);
         if (!valor) return Error(QStringLiteral("«%1» no es un porcentaje").arg(partes[static_cast<qsizetype>(r)]));
         entradas.reparto[r] = *valor;
@@ -77,15 +78,10 @@ Resultado<EntradasEstimacion> LeerEntradas(const QByteArray& contenido, const QS
 }
 
 std::optional<ModeloEstimacion> ModeloDeEntradas(const EntradasEstimacion& entradas) {
-  if (!(entradas.recaudacion > 0)) return std::nullopt;
-  const std::optional<PorcentajesJornada> publico = Normalizar(entradas.porcentajes);
-  if (!publico) return std::nullopt;
-  ModeloEstimacion modelo;
-  modelo.datos.publico = *publico;
-  modelo.datos.recaudacion = entradas.recaudacion;
-  modelo.datos.reparto = entradas.reparto;
-  modelo.probabilidades = *publico;
-  return modelo;
+  Esperado<ModeloEstimacion, FalloModelo> modelo =
+      ConstruirModelo({.recaudacion = entradas.recaudacion, .reparto = entradas.reparto}, entradas.porcentajes);
+  if (!modelo) return std::nullopt;
+  return std::move(*modelo);
 }
 
 }  // namespace velarion

@@ -5,8 +5,9 @@
 #include <array>
 #include <optional>
 
+#include "Categorias.h"
 #include "FicherosPrograma.h"
-#include "Pendientes.h"
+#include "ModeloEstimacion.h"
 #include "Porcentajes.h"
 #include "Resultado.h"
 
@@ -18,7 +19,7 @@ namespace velarion {
 struct EntradasEstimacion {
   FilasPorcentajes porcentajes;
   double recaudacion = 0;
-  std::array<double, 6> reparto = kRepartoPorDefecto;
+  PorCategoria<double> reparto = kRepartoPorDefecto;
 
   bool operator==(const EntradasEstimacion&) const = default;
 };
@@ -31,9 +32,9 @@ QByteArray EscribirEntradas(const EntradasEstimacion& entradas);
 // Such a file read back; a fault gives a message naming `nombre` and the line.
 Resultado<EntradasEstimacion> LeerEntradas(const QByteArray& contenido, const QString& nombre);
 
-// What the prizes are estimated from, once every match has its percentages
-// and the revenue is more than 0: the public's shares stand for the chances
-// of the outcomes too.
+// What the prizes are estimated from (ConstruirModelo), once every match has
+// its percentages and the revenue is more than 0: the public's shares stand
+// for the chances of the outcomes too. Nothing for inputs it refuses.
 std::optional<ModeloEstimacion> ModeloDeEntradas(const EntradasEstimacion& entradas);
 
 }  // namespace velarion

@@ -147,7 +147,7 @@ Resultado<PorcentajesJornada> LeerPorcentajes(const QByteArray& contenido, const
   return *Normalizar(*filas);  // no row sums 0 here
 }
 
-Resultado<PorcentajesJornada> LeerFicheroPorcentajes(const QString& ruta) {
+Resultado<FilasPorcentajes> LeerFicheroFilasPorcentajes(const QString& ruta) {
   const QString nombre = QFileInfo(RutaLegible(ruta)).fileName();
   const Lectura<FicheroLectura> fichero = FicheroLectura::Abrir(RutaDelSistema(ruta));
   if (!fichero) return Fallo{QStringLiteral("%1: %2").arg(nombre, QString::fromStdString(fichero.error()))};
@@ -164,7 +164,13 @@ Resultado<PorcentajesJornada> LeerFicheroPorcentajes(const QString& ruta) {
     hecho += static_cast<qsizetype>(*n);
   }
   contenido.truncate(hecho);
-  return LeerPorcentajes(contenido, nombre);
+  return LeerFilasPorcentajes(contenido, nombre, FilasVacias::Prohibidas);
+}
+
+Resultado<PorcentajesJornada> LeerFicheroPorcentajes(const QString& ruta) {
+  Resultado<FilasPorcentajes> filas = LeerFicheroFilasPorcentajes(ruta);
+  if (!filas) return Fallo{filas.error()};
+  return *Normalizar(*filas);  // no row sums 0 here
 }
 
 }  // namespace velarion

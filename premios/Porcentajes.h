@@ -44,4 +44,7 @@ std::optional<PorcentajesJornada> Normalizar(const FilasPorcentajes& filas);
 // taken; a file larger than a megabyte is no percentages file.
 Resultado<PorcentajesJornada> LeerFicheroPorcentajes(const QString& ruta);
 
+// Its lines, checked as LeerPorcentajes checks them.
+Resultado<FilasPorcentajes> LeerFicheroFilasPorcentajes(const QString& ruta);
+
 }  // namespace velarion

@@ -398,8 +398,7 @@ TEST_F(Cli, EsperanzaDeLoQueFalta) {
   modelo.probabilidades = *LeerFicheroPorcentajes(propias);
   ApuestasCargadas apuestas;
   ASSERT_TRUE(ImportarApuestas(RutaDelSistema(fichero), apuestas, {}));
-  const DesenlacesPendientes d =
-      EscrutarPendientes(apuestas.tabla, *LeerColumna("1X21X21X21X000--"), Valoracion{.estimacion = &modelo}, 10);
+  const DesenlacesEstimados d = EstimarPendientes(apuestas.tabla, *LeerColumna("1X21X21X21X000--"), modelo, 10);
   ASSERT_TRUE(d.EsperanzaDelSistema());
   const Esperanza& e = *d.EsperanzaDelSistema();
   EXPECT_TRUE(salida_.contains("Esperanza : " + QString::fromLatin1(Importe(e.valor)) +

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <random>
 
+#include "DesenlacesEstimados.h"
 #include "Escrutinio.h"
-#include "Estimacion.h"
-#include "Pendientes.h"
+#include "EstimacionPremios.h"
 #include "Tablas.h"
 
 namespace velarion {
@@ -190,8 +190,8 @@ TEST(Estimacion, LaEsperanzaComoSumaDeTodosLosDesenlaces) {
 
     for (const Nucleos* nucleos : NucleosDisponibles()) {
       SCOPED_TRACE(nucleos->nombre);
-      const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, Valoracion{.estimacion = &modelo},
-                                                             static_cast<int>(precios.size()), *nucleos);
+      const DesenlacesEstimados hechos =
+          EstimarPendientes(tabla, columna, modelo, static_cast<int>(precios.size()), *nucleos);
       ASSERT_EQ(hechos.size(), precios.size());
       for (std::size_t r = 0; r < hechos.size(); ++r) {
         ASSERT_EQ(hechos[r].columna, precios[r].columna) << "puesto " << r;
