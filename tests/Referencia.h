@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Categorias.h"
+
 namespace velarion::referencia {
 
 struct Apuesta {
@@ -120,7 +122,7 @@ inline constexpr std::uint8_t kSinResultado = 99;
 // One outcome of the entries without result, recounted.
 struct Desenlace {
   std::array<std::uint8_t, 15> columna{};   // the column with the outcome filled in
-  std::array<std::int32_t, 6> premiados{};  // bets of 15, 14, ... 10 hits, as the calculator counts them
+  PorCategoria<std::int32_t> premiados{};  // bets of 15, 14, ... 10 hits, as the calculator counts them
   double euros = 0;                         // what they win at the amounts given
 };
 
@@ -133,7 +135,7 @@ struct Desenlace {
 // hits first) when they are given.
 inline std::vector<Desenlace> Desenlaces(const std::vector<Apuesta>& apuestas,
                                          const std::array<std::uint8_t, 15>& columna,
-                                         const std::array<double, 6>* importes = nullptr) {
+                                         const PorCategoria<double>* importes = nullptr) {
   using Mascaras = std::array<std::uint32_t, 3>;  // the matches with "1", "X", "2"
   const auto DeSignos = [](const std::array<std::uint8_t, 15>& codigos) {
     Mascaras mascaras{};
@@ -174,10 +176,12 @@ inline std::vector<Desenlace> Desenlaces(const std::vector<Apuesta>& apuestas,
       if (!plenoPendiente && pleno != columna[14]) continue;
       d.columna[14] = static_cast<std::uint8_t>(pleno);
       d.premiados[0] = catorcePorPleno[static_cast<std::size_t>(pleno)];
-      for (std::size_t r = 1; r < 6; ++r) d.premiados[r] = porAciertos[15 - r];
+      for (std::size_t r = 1; r < kCategoriasDePremio; ++r) {
+        d.premiados[r] = porAciertos[static_cast<std::size_t>(AciertosDeCategoria(r))];
+      }
       d.euros = 0;
       if (importes != nullptr) {
-        for (std::size_t r = 0; r < 6; ++r) d.euros += (*importes)[r] * d.premiados[r];
+        for (std::size_t r = 0; r < kCategoriasDePremio; ++r) d.euros += (*importes)[r] * d.premiados[r];
       }
       todos.push_back(d);
     }
@@ -197,8 +201,8 @@ struct Estimacion {
   Signos chances{};
   Goles plenoChances;
   double recaudacion = 0;
-  std::array<double, 6> reparto{};
-  std::array<double, 6> bote{};
+  PorCategoria<double> reparto{};
+  PorCategoria<double> bote{};
   std::int64_t apuestasUsuario = 0;
 };
 
@@ -226,12 +230,13 @@ inline std::array<double, 15> ChancesAciertos(const Estimacion& e, const std::ar
 // at least), down to the cent. Without the public's shares of the pleno, 15
 // hits pay nothing.
 inline double Ganancia(const Estimacion& e, const std::array<std::uint8_t, 15>& columna,
-                       const std::array<std::int32_t, 6>& premiados) {
+                       const PorCategoria<std::int32_t>& premiados) {
   const std::array<double, 15> chances = ChancesAciertos(e, columna);
   const double otras = std::max(e.recaudacion / 0.75 - static_cast<double>(e.apuestasUsuario), 0.0);
   double centimos = 0;
-  for (std::size_t r = 0; r < 6; ++r) {
-    const std::size_t aciertos = r == 0 ? 14 : 15 - r;  // of the signs: 15 needs 14 and the pleno
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+    // of the signs: 15 needs 14 and the pleno
+    const auto aciertos = static_cast<std::size_t>(r == 0 ? 14 : AciertosDeCategoria(r));
     double otros = otras * chances[aciertos];
     if (r == 0) {
       if (!e.plenoPublico) continue;
@@ -263,7 +268,7 @@ inline double ChanceDesenlace(const Estimacion& e, const std::array<std::uint8_t
 struct Esperanza {
   double valor = 0;                               // the expected winnings
   double probabilidadPremio = 0;                  // of winning anything
-  std::array<double, 6> probabilidadCategoria{};  // of some bet of each category, 15 first
+  PorCategoria<double> probabilidadCategoria{};  // of some bet of each category, 15 first
 };
 
 // Every outcome priced (its `euros` set) and weighed.
@@ -275,7 +280,7 @@ inline Esperanza Estimar(const Estimacion& e, const std::array<std::uint8_t, 15>
     const double chance = ChanceDesenlace(e, columna, d.columna);
     esperanza.valor += chance * d.euros;
     if (d.euros > 0) esperanza.probabilidadPremio += chance;
-    for (std::size_t r = 0; r < 6; ++r) {
+    for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
       if (d.premiados[r] > 0) esperanza.probabilidadCategoria[r] += chance;
     }
   }

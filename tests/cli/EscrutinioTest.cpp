@@ -351,12 +351,12 @@ TEST_F(Cli, EstimacionDePremios) {
   datos.bote[0] = 100000;
   datos.apuestasUsuario = 4;
   const ColumnaGanadora columna = *LeerColumna("1X21X21X21X21X12");
-  const std::array<std::int32_t, 6> premiados{1, 2, 1, 0, 0, 0};
+  const PorCategoria<std::int32_t> premiados{1, 2, 1, 0, 0, 0};
   const EstimacionPremios e = EstimarPremios(datos, ProbabilidadesPublico(datos.publico, columna), premiados);
   QString esperado = "\nEstimación de premios (recaudación 1234567.50 Euros):\n";
-  for (std::size_t r = 0; r < 6; ++r) {
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
     esperado += QStringLiteral("%1 : %2 acertantes (otros %3)  premio estimado %4 Euros\n")
-                    .arg(15 - static_cast<int>(r))
+                    .arg(AciertosDeCategoria(r))
                     .arg(premiados[r])
                     .arg(QString::fromLatin1(Importe(*e.otros[r])), QString::fromLatin1(Importe(*e.premio[r])));
   }

@@ -45,9 +45,9 @@ TEST(Estimacion, DosCasosHechosAMano) {
     const char* nombre;
     DatosEstimacion datos;
     ColumnaGanadora columna;
-    std::array<std::int32_t, 6> premiados;
-    std::array<std::optional<double>, 6> otros;
-    std::array<std::optional<double>, 6> premio;
+    PorCategoria<std::int32_t> premiados;
+    PorCategoria<std::optional<double>> otros;
+    PorCategoria<std::optional<double>> premio;
     double ganancia;
   };
   DatosEstimacion a;
@@ -80,7 +80,7 @@ TEST(Estimacion, DosCasosHechosAMano) {
     SCOPED_TRACE(caso.nombre);
     const EstimacionPremios e =
         EstimarPremios(caso.datos, ProbabilidadesPublico(caso.datos.publico, caso.columna), caso.premiados);
-    for (std::size_t r = 0; r < 6; ++r) {
+    for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
       ASSERT_EQ(e.otros[r].has_value(), caso.otros[r].has_value()) << r;
       ASSERT_EQ(e.premio[r].has_value(), caso.premio[r].has_value()) << r;
       if (caso.otros[r]) {
@@ -152,7 +152,7 @@ TEST(Estimacion, LaEsperanzaComoSumaDeTodosLosDesenlaces) {
     // Brute force, outcome by outcome, in outcome order.
     struct Precio {
       ColumnaGanadora columna;
-      std::array<std::int32_t, 6> premiados;
+      PorCategoria<std::int32_t> premiados;
       double euros;
     };
     std::vector<Precio> precios;
@@ -175,15 +175,17 @@ TEST(Estimacion, LaEsperanzaComoSumaDeTodosLosDesenlaces) {
         const double chancePleno = pp ? (*pp)[0][(pleno - 1) / 4] * (*pp)[1][(pleno - 1) % 4] : 1.0 / 16;
         ContadorAciertos contador{};
         ContarAciertos(tabla, c, aciertos, contador);
-        const std::array<std::int32_t, 6> cuenta{contador[15], contador[14], contador[13],
-                                                 contador[12], contador[11], contador[10]};
+        PorCategoria<std::int32_t> cuenta{};
+        for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+          cuenta[r] = contador[static_cast<std::size_t>(AciertosDeCategoria(r))];
+        }
         const double euros =
             EstimarPremios(modelo.datos, ProbabilidadesPublico(modelo.datos.publico, c), cuenta).ganancia;
         precios.push_back({c, cuenta, euros});
         const double p = chance * chancePleno;
         esperada.valor += p * euros;
         if (euros > 0) esperada.probabilidadPremio += p;
-        for (std::size_t r = 0; r < 6; ++r) {
+        for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
           if (cuenta[r] > 0) esperada.probabilidadCategoria[r] += p;
         }
       }
@@ -205,7 +207,7 @@ TEST(Estimacion, LaEsperanzaComoSumaDeTodosLosDesenlaces) {
       const Esperanza& e = *hechos.EsperanzaDelSistema();
       EXPECT_NEAR(e.valor, esperada.valor, 1e-9 * std::max(1.0, esperada.valor));
       EXPECT_NEAR(e.probabilidadPremio, esperada.probabilidadPremio, 1e-12);
-      for (std::size_t r = 0; r < 6; ++r) {
+      for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
         EXPECT_NEAR(e.probabilidadCategoria[r], esperada.probabilidadCategoria[r], 1e-12) << r;
       }
     }
