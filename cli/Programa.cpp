@@ -56,9 +56,9 @@ Resultado<FicheroEscrutado> Importar(const QString& ruta, ApuestasCargadas& apue
 
 // The last flush: a failed output is a failure of the program.
 int Terminar(int estado, Salida& salida, Salida& errores) {
-  if (!salida.Vaciar()) {
-    errores << kNombrePrograma << ": " << QStringLiteral("no se pudo escribir la salida: ") << salida.Error() << "\n";
-    errores.Vaciar();
+  if (const Resultado<void> escrita = salida.Vaciar(); !escrita) {
+    errores << kNombrePrograma << ": " << QStringLiteral("no se pudo escribir la salida: ") << escrita.error() << "\n";
+    static_cast<void>(errores.Vaciar());  // nowhere left to say it
     return 1;
   }
   if (!errores.Vaciar()) return 1;
