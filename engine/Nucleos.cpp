@@ -180,14 +180,26 @@ VELARION_EN_LINEA void ContarClavesCuerpo(const Planteamiento& p, std::span<cons
   *hechos = n;
 }
 
-VELARION_EN_LINEA void ContarApuestasCuerpo(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas,
+// Every bet at its level and place, each level a run long: those that
+// cannot reach 10 land in levels the spreading never reads, which costs
+// less than telling them apart. What it reads of the plan is held in
+// registers: a count written could otherwise be the plan's own memory.
+VELARION_EN_LINEA void ContarApuestasCuerpo(const Planteamiento& p, std::span<const Apuesta> apuestas,
                                             std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {
   const Indizador indizador(p);
+  const std::size_t tramo = p.tramo;
+  const auto decididos = static_cast<unsigned>(p.Decididos());
+  const bool plenoPendiente = p.plenoPendiente;
+  const Apuesta plenoGanador = p.columna.pleno;
   std::size_t n = *hechos;
   for (const Apuesta a : apuestas) {
     const unsigned h = indizador.Aciertos(a);
-    if (static_cast<int>(h) < bajo) continue;
-    Anotar(p, niveles, quince, n, h, 0, indizador.Indice(a), a >> TablaApuestas::kDesplazamientoPleno);
+    const std::uint32_t lugar = indizador.Indice(a);
+    ++niveles[h * tramo + lugar];
+    if (h == decididos) {
+      const Apuesta pleno = a >> TablaApuestas::kDesplazamientoPleno;
+      if (plenoPendiente || pleno == plenoGanador) quince[n++] = Quince(lugar, pleno);
+    }
   }
   *hechos = n;
 }
@@ -283,9 +295,9 @@ VELARION_EN_LINEA void AcumularTeselaCuerpo(const double* centimos,
                                  std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {                 \
     ContarClavesCuerpo(p, claves, base, niveles, quince, hechos);                                                      \
   }                                                                                                                    \
-  Bits void ContarApuestas##Sufijo(const Planteamiento& p, int bajo, std::span<const Apuesta> a,                       \
-                                   std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {               \
-    ContarApuestasCuerpo(p, bajo, a, niveles, quince, hechos);                                                         \
+  Bits void ContarApuestas##Sufijo(const Planteamiento& p, std::span<const Apuesta> a, std::uint32_t* niveles,         \
+                                   std::uint32_t* quince, std::size_t* hechos) {                                       \
+    ContarApuestasCuerpo(p, a, niveles, quince, hechos);                                                               \
   }                                                                                                                    \
   Vector void SumarColas##Sufijo(const double* alto, const double* bajo, std::size_t paso, std::size_t internos,       \
                                  std::size_t w, const std::array<double*, kCategoriasDeSignos>& colas) {               \

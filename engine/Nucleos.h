@@ -37,10 +37,11 @@ struct Nucleos {
   // A run's bets counted at their level and place in `niveles` (a run's
   // length a level); those with every decided match right that can make a
   // 15 appended to `quince` (see Quince) from `*hechos` on. `base` is the
-  // run's first outcome. From keys, or straight from the bets with one run.
+  // run's first outcome. From keys, or straight from the bets with one run:
+  // then every bet, those that cannot reach 10 in levels nobody reads.
   void (*ContarClaves)(const Planteamiento& p, std::span<const std::uint32_t> claves, std::uint32_t base,
                        std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos);
-  void (*ContarApuestas)(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas, std::uint32_t* niveles,
+  void (*ContarApuestas)(const Planteamiento& p, std::span<const Apuesta> apuestas, std::uint32_t* niveles,
                          std::uint32_t* quince, std::size_t* hechos);
 
   // The chance of a public bet having exactly 10 to 14 hits (`colas`, 10

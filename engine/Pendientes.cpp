@@ -8,6 +8,8 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <system_error>
+#include <thread>
 
 #include "Nucleos.h"
 #include "Planteamiento.h"
@@ -84,16 +86,60 @@ Ventana VentanaTras(const Planteamiento& p, int hechos) {
   return {std::max(0, kMinimoPremiado - quedan), std::min(p.Decididos() + hechos, kPartidos)};
 }
 
-// The hit levels of one run or tile, small enough for the cache.
+// The hit levels of one run or tile, small enough for the cache; not
+// zeroed: a level is written whole before it is read.
 class Borrador {
  public:
-  explicit Borrador(std::size_t capacidad) : capacidad_(capacidad), memoria_(capacidad * (kPartidos + 1)) {}
-  std::uint32_t* Nivel(int h) { return memoria_.data() + static_cast<std::size_t>(h) * capacidad_; }
+  explicit Borrador(std::size_t capacidad)
+      : capacidad_(capacidad), memoria_(NuevasCuentas(capacidad * (kPartidos + 1))) {}
+  std::uint32_t* Nivel(int h) { return memoria_.get() + static_cast<std::size_t>(h) * capacidad_; }
 
  private:
   std::size_t capacidad_;
-  std::vector<std::uint32_t> memoria_;
+  Cuentas memoria_;
 };
+
+// Bets enough to be worth a second thread.
+constexpr std::size_t kApuestasParaDosHilos = std::size_t{1} << 16;
+
+// The one run's bets counted, at every level up to `alto` (ContarApuestas),
+// the bets of 15 noted in `anotadas`; returns how many. Each bet lands at
+// random among levels larger than the first cache, an access to memory
+// that costs about as much as all the rest of its counting: two threads
+// make them at once where the processor has two, the second half of the
+// bets counted apart into levels of its own and added; on this thread when
+// no other can start.
+std::size_t ContarElTramo(const Nucleos& nucleos, const Planteamiento& p, std::span<const Apuesta> apuestas,
+                          Borrador& b, int alto, std::uint32_t* anotadas) {
+  const std::size_t n = static_cast<std::size_t>(alto + 1) * p.tramo;  // the levels are a run apart in b
+  std::fill_n(b.Nivel(0), n, 0u);
+  std::size_t hechas = 0;
+  if (apuestas.size() < kApuestasParaDosHilos || std::thread::hardware_concurrency() == 1) {
+    nucleos.ContarApuestas(p, apuestas, b.Nivel(0), anotadas, &hechas);
+    return hechas;
+  }
+  const std::size_t mitad = apuestas.size() / 2;
+  const Cuentas otras = NuevasCuentas(n);
+  std::fill_n(otras.get(), n, 0u);
+  std::size_t hechasOtras = 0;
+  const auto Segunda = [&] {
+    nucleos.ContarApuestas(p, apuestas.subspan(mitad), otras.get(), anotadas + mitad, &hechasOtras);
+  };
+  {
+    std::jthread hilo;
+    try {
+      hilo = std::jthread(Segunda);
+    } catch (const std::system_error&) {
+      Segunda();
+    }
+    nucleos.ContarApuestas(p, apuestas.first(mitad), b.Nivel(0), anotadas, &hechas);
+  }
+  std::uint32_t* __restrict suma = b.Nivel(0);
+  const std::uint32_t* __restrict sumando = otras.get();
+  for (std::size_t i = 0; i < n; ++i) suma[i] += sumando[i];
+  std::copy_n(anotadas + mitad, hechasOtras, anotadas + hechas);
+  return hechas + hechasOtras;
+}
 
 // Spreads pending matches [desde, hasta) over the first `n` entries of each
 // level of `b`, the first of them in triples `paso` apart, the next 3 * paso.
@@ -254,28 +300,35 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
     for (std::size_t e = 0; e < contadas; ++e) agrupadas[siguiente[claves[e] >> kBitsTramo]++] = claves[e];
   }
 
+  // Every outcome's levels once the runs are spread: the run's own with one
+  // run, which the tiles then read in place; otherwise gathered run by run.
   const Ventana medio = VentanaTras(p, p.internos);
-  std::array<Cuentas, kPartidos + 1> nivel;
-  for (int h = medio.bajo; h <= medio.alto; ++h) nivel[static_cast<std::size_t>(h)] = NuevasCuentas(n);
+  Borrador b(tramo);
+  std::array<Cuentas, kPartidos + 1> reunidos;
+  std::array<const std::uint32_t*, kPartidos + 1> nivel{};
+  for (int h = medio.bajo; h <= medio.alto; ++h) {
+    const auto i = static_cast<std::size_t>(h);
+    if (tramos > 1) reunidos[i] = NuevasCuentas(n);
+    nivel[i] = tramos > 1 ? reunidos[i].get() : b.Nivel(h);
+  }
   // The bets that make a 15 somewhere, noted as each run is counted.
   Quinces quinces(n);
   {
     const Cuentas anotadas = NuevasCuentas(apuestas.size());
-    Borrador b(tramo);
     for (std::size_t t = 0; t < tramos; ++t) {
       if (!Seguir(0.5 * static_cast<double>(t) / static_cast<double>(tramos))) return std::nullopt;
-      for (int h = inicio.bajo; h <= inicio.alto; ++h) std::fill_n(b.Nivel(h), tramo, 0u);
       std::size_t hechas = 0;
       if (tramos == 1) {
-        nucleos.ContarApuestas(p, inicio.bajo, apuestas, b.Nivel(0), anotadas.get(), &hechas);
+        hechas = ContarElTramo(nucleos, p, apuestas, b, inicio.alto, anotadas.get());
       } else {
+        for (int h = inicio.bajo; h <= inicio.alto; ++h) std::fill_n(b.Nivel(h), tramo, 0u);
         nucleos.ContarClaves(p, {agrupadas.get() + comienzo[t], comienzo[t + 1] - comienzo[t]},
                              static_cast<std::uint32_t>(t * tramo), b.Nivel(0), anotadas.get(), &hechas);
       }
       quinces.Anotar({anotadas.get(), hechas});
       Esparcir(nucleos, p, b, tramo, 1, 0, p.internos);
-      for (int h = medio.bajo; h <= medio.alto; ++h) {
-        std::copy_n(b.Nivel(h), tramo, nivel[static_cast<std::size_t>(h)].get() + t * tramo);
+      for (int h = medio.bajo; tramos > 1 && h <= medio.alto; ++h) {
+        std::copy_n(b.Nivel(h), tramo, reunidos[static_cast<std::size_t>(h)].get() + t * tramo);
       }
     }
   }
@@ -292,21 +345,30 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
                                          std::min(n * plenos, static_cast<std::size_t>(std::max(mostrar, 0))));
   const std::size_t ancho = std::min(kAnchoTesela, tramo);
   const Ventana fin = VentanaTras(p, k);
-  Borrador b(tramos * ancho);
+  Borrador mezcla(tramos > 1 ? tramos * ancho : 0);
   std::array<double, kAnchoTesela> base{};  // euros, as the valuation gives them
   std::array<double, kAnchoTesela> tope{};
   for (std::size_t lugar0 = 0; lugar0 < tramo; lugar0 += ancho) {
     if (!Seguir(0.5 + 0.5 * static_cast<double>(lugar0) / static_cast<double>(tramo))) return std::nullopt;
     const std::size_t w = std::min(ancho, tramo - lugar0);
+    // A tile's levels: with one run, every match is spread already.
+    std::array<const std::uint32_t*, kPartidos + 1> deTesela{};
     for (int h = medio.bajo; h <= medio.alto; ++h) {
-      const std::uint32_t* desde = nivel[static_cast<std::size_t>(h)].get() + lugar0;
-      std::uint32_t* hacia = b.Nivel(h);
+      const std::uint32_t* desde = nivel[static_cast<std::size_t>(h)] + lugar0;
+      if (tramos == 1) {
+        deTesela[static_cast<std::size_t>(h)] = desde;
+        continue;
+      }
+      std::uint32_t* hacia = mezcla.Nivel(h);
       for (std::size_t t = 0; t < tramos; ++t) std::copy_n(desde + t * tramo, w, hacia + t * w);
     }
-    Esparcir(nucleos, p, b, tramos * w, w, p.internos, k);
+    if (tramos > 1) {
+      Esparcir(nucleos, p, mezcla, tramos * w, w, p.internos, k);
+      for (int h = fin.bajo; h <= fin.alto; ++h) deTesela[static_cast<std::size_t>(h)] = mezcla.Nivel(h);
+    }
     std::array<const std::uint32_t*, kCategoriasDeSignos> premiados{};  // 14 hits down to 10
     for (int h = 14; h >= kMinimoPremiado; --h) {
-      if (h >= fin.bajo && h <= fin.alto) premiados[CategoriaDeAciertos(h) - 1] = b.Nivel(h);
+      if (h >= fin.bajo && h <= fin.alto) premiados[CategoriaDeAciertos(h) - 1] = deTesela[static_cast<std::size_t>(h)];
     }
     for (std::size_t t = 0; t < tramos; ++t) {
       if (valorador != nullptr) {

@@ -88,6 +88,16 @@ TEST(Pendientes, CoincideConRecontarCadaDesenlace) {
                      false,
                      {std::numeric_limits<int>::max()}});
   }
+  // A table large enough to be counted in two halves, one a thread.
+  std::mt19937 grande(70);
+  ColumnaGanadora seis = ColumnaSinResultado();
+  for (std::size_t m = 0; m < kPartidos; m += 2) seis[m] = 0;
+  seis[1] = 1;
+  casos.push_back({"70000 apuestas, 6 pendientes",
+                   ApuestasAlAzar(grande, 70000, 2),
+                   seis,
+                   true,
+                   {std::numeric_limits<int>::max()}});
   // All fourteen: the best only, with the processor's own kernels.
   std::mt19937 catorce(14);
   ColumnaGanadora todos = ColumnaSinResultado();
