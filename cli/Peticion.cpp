@@ -207,7 +207,7 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
     Esperado<ModeloEstimacion, FalloModelo> modelo =
         ConstruirModelo(importes, LeerFicheroFilasPorcentajes(lector.value(opciones.porcentajes)), propias);
     if (modelo) {
-      p.escrutinio.estimacion = std::move(*modelo);
+      p.escrutinio.estimacion = *modelo;
     } else {
       const FalloModelo& fallo = modelo.error();
       switch (fallo.entrada) {

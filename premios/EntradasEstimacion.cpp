@@ -81,7 +81,7 @@ std::optional<ModeloEstimacion> ModeloDeEntradas(const EntradasEstimacion& entra
   Esperado<ModeloEstimacion, FalloModelo> modelo =
       ConstruirModelo({.recaudacion = entradas.recaudacion, .reparto = entradas.reparto}, entradas.porcentajes);
   if (!modelo) return std::nullopt;
-  return std::move(*modelo);
+  return *modelo;
 }
 
 }  // namespace velarion

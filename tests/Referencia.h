@@ -145,6 +145,7 @@ inline std::vector<Desenlace> Desenlaces(const std::vector<Apuesta>& apuestas,
     return mascaras;
   };
   std::vector<Mascaras> signos;
+  signos.reserve(apuestas.size());
   for (const Apuesta& a : apuestas) signos.push_back(DeSignos(a.codigos));
   std::vector<std::size_t> pendientes;
   for (std::size_t m = 0; m < 14; ++m) {
