@@ -7,12 +7,14 @@
 #include <array>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Escrutinio.h"
 #include "FicheroApuestasGrande.h"
 #include "ImportarApuestas.h"
+#include "Referencia.h"
 
 namespace velarion::bench {
 
@@ -65,7 +67,7 @@ void Importar_Lectura(benchmark::State& state) {
 }
 
 // One bet as the literal algorithm keeps it: 14 signs and the pleno code.
-using Fila = std::array<std::uint8_t, 15>;
+using Fila = referencia::Apuesta;
 
 std::uint8_t PlenoIngenuo(std::string texto) {
   for (char& c : texto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -90,11 +92,11 @@ std::vector<Fila> ImportarIngenuo(const std::filesystem::path& ruta) {
     for (std::size_t m = 0; m < 14; ++m) {
       const char c = linea[m];
       const std::uint8_t s = c == 'X' || c == 'x' ? 1 : (c == '2' ? 2 : 0);
-      fila[m] = s;
+      fila.codigos[m] = s;
       ++conteo[m][s];
     }
-    fila[14] = PlenoIngenuo(linea.substr(14, 2));
-    plenos[fila[14]] = 1;
+    fila.codigos[14] = PlenoIngenuo(linea.substr(14, 2));
+    plenos[fila.codigos[14]] = 1;
     filas.push_back(fila);
   }
   benchmark::DoNotOptimize(conteo);
@@ -120,34 +122,30 @@ void Recuento_Motor(benchmark::State& state) {
   }
 }
 
+// The least any recount does: the packed table read once and a byte a bet
+// written, here each bet's low byte. Through pointers that nothing else
+// reaches, as the engine's kernels read and write: a byte written through
+// the vector would make the compiler fetch its place again every time.
+void Pasada(const TablaApuestas::Apuesta* __restrict apuestas, std::size_t n, std::uint8_t* __restrict salida) {
+  for (std::size_t i = 0; i < n; ++i) salida[i] = static_cast<std::uint8_t>(apuestas[i]);
+}
+
 void Recuento_Pasada(benchmark::State& state) {
   ApuestasCargadas cargadas;
   if (!ImportarApuestas(FicheroApuestasGrande(), cargadas, {})) state.SkipWithError("importación fallida");
-  const auto& apuestas = cargadas.tabla.Empaquetadas();
-  auto& salida = cargadas.aciertos;
+  const std::span<const TablaApuestas::Apuesta> apuestas = cargadas.tabla.Empaquetadas();
   for (auto _ : state) {
-    for (std::size_t i = 0; i < apuestas.size(); ++i) salida[i] = static_cast<std::uint8_t>(apuestas[i] & 0xFu);
+    Pasada(apuestas.data(), apuestas.size(), cargadas.aciertos.data());
     benchmark::ClobberMemory();
   }
 }
 
+// The double loop of the tests' reference.
 void Recuento_Ingenuo(benchmark::State& state) {
   const std::vector<Fila> filas = ImportarIngenuo(FicheroApuestasGrande());
   std::vector<std::int32_t> aciertos(filas.size());
   for (auto _ : state) {
-    std::array<std::int32_t, 16> contador{};
-    for (std::size_t b = 0; b < filas.size(); ++b) {
-      int hits = 0;
-      for (std::size_t m = 0; m < 14; ++m) {
-        if (filas[b][m] == kColumnaCompleta[m]) ++hits;
-      }
-      aciertos[b] = hits;
-      ++contador[static_cast<std::size_t>(hits)];
-      if (hits == 14 && filas[b][14] == kColumnaCompleta[14]) {
-        aciertos[b] = 15;
-        ++contador[15];
-      }
-    }
+    const std::array<std::int32_t, 16> contador = referencia::Contar(filas, kColumnaCompleta, aciertos);
     benchmark::DoNotOptimize(contador);
     benchmark::ClobberMemory();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Pendientes.h"
+#include "ModeloEstimacion.h"
+#include "TablaApuestas.h"
 
 namespace velarion::bench {
 

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "DesenlacesEstimados.h"
 #include "FicheroApuestasGrande.h"
 #include "ImportarApuestas.h"
 #include "ModeloDeEjemplo.h"
@@ -45,7 +46,7 @@ void Esperanza_14(benchmark::State& state) {
   const ModeloEstimacion modelo = ModeloDeEjemplo();
   const ApuestasCargadas& cargadas = Cargadas();
   for (auto _ : state) {
-    auto mejores = EscrutarPendientes(cargadas.tabla, columna, Valoracion{.estimacion = &modelo}, 10);
+    auto mejores = EstimarPendientes(cargadas.tabla, columna, modelo, 10);
     benchmark::DoNotOptimize(mejores.size());
   }
 }

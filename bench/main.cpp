@@ -52,8 +52,9 @@ void Razon(const std::map<std::string, double>& m, const char* a, const char* b,
 }
 
 // Peak resident memory, in MB, of a fresh process that only imports and
-// recounts the file: the small driver beside this program, linked with the
-// engine alone, which reports its own VmHWM.
+// recounts the file (or does what `modo` says): the small drivers beside
+// this program, which report their own VmHWM; the engine's alone links
+// nothing else.
 double MemoriaMaxima(const std::filesystem::path& ruta, const char* modo = nullptr) {
   int tubo[2];
   if (pipe(tubo) != 0) return -1;
@@ -61,7 +62,10 @@ double MemoriaMaxima(const std::filesystem::path& ruta, const char* modo = nullp
   posix_spawn_file_actions_init(&acciones);
   posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&acciones, tubo[0]);
-  std::string exe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velarion_medir_memoria").string();
+  const bool esperanza = modo != nullptr && std::strcmp(modo, "esperanza") == 0;
+  std::string exe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                     (esperanza ? "velarion_medir_esperanza" : "velarion_medir_memoria"))
+                        .string();
   std::string fichero = ruta.string();
   std::string argumento = modo != nullptr ? modo : "";
   char* argv[] = {exe.data(), fichero.data(), modo != nullptr ? argumento.data() : nullptr, nullptr};

@@ -44,9 +44,9 @@ void Lineas(const std::vector<NumeroColumna>& columnas, const std::vector<Codigo
 
 // The last flush: a failed output is a failure of the program.
 int Terminar(int estado, Salida& salida, Salida& errores) {
-  if (!salida.Vaciar()) {
-    errores << kProgramaSistema << ": " << QStringLiteral("no se pudo escribir la salida: ") << salida.Error() << "\n";
-    errores.Vaciar();
+  if (const Resultado<void> escrita = salida.Vaciar(); !escrita) {
+    errores << kProgramaSistema << ": " << QStringLiteral("no se pudo escribir la salida: ") << escrita.error() << "\n";
+    static_cast<void>(errores.Vaciar());  // nowhere left to say it
     return 1;
   }
   if (!errores.Vaciar()) return 1;
@@ -148,14 +148,14 @@ class Construccion {
     if (progreso_ != nullptr) {
       avisar = [this](const ProgresoReduccion& p) {
         *progreso_ << QStringLiteral("\rReduciendo: %1 columnas, %2 s ").arg(p.mejor).arg(p.segundos, 0, 'f', 1);
-        progreso_->Vaciar();
+        static_cast<void>(progreso_->Vaciar());  // a progress line lost is no fault
         return true;
       };
     }
     Esperado<SistemaConstruido, std::string> construido = velarion::ConstruirSistema(def_, datos_, nullptr, avisar);
     if (progreso_ != nullptr && def_.reducir) {
       *progreso_ << "\n";
-      progreso_->Vaciar();
+      static_cast<void>(progreso_->Vaciar());
     }
     if (!construido) return Fallar(QString::fromStdString(construido.error()) + QStringLiteral(": no se escribe nada"));
     filtrado_ = std::move(construido->filtrado);

@@ -8,6 +8,7 @@
 #include "Columna.h"
 #include "FicheroLectura.h"
 #include "Limites.h"
+#include "ModeloEstimacion.h"
 #include "Numeros.h"
 #include "Porcentajes.h"
 #include "Rutas.h"
@@ -164,7 +165,7 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
       return Fallo{QStringLiteral("--premio %1: el importe %2").arg(valor, *problema)};
     }
     if (!p.escrutinio.importes) p.escrutinio.importes.emplace();
-    (*p.escrutinio.importes)[static_cast<std::size_t>(15 - importe->first)] = importe->second;
+    (*p.escrutinio.importes)[CategoriaDeAciertos(importe->first)] = importe->second;
   }
 
   // The estimate: the public's shares and the revenue go together.
@@ -178,43 +179,47 @@ Esperado<Peticion, QString> LeerPeticion(const QStringList& argumentos) {
     }
   }
   if (conPorcentajes) {
-    ModeloEstimacion modelo;
-    const std::optional<double> recaudacion =
-        LeerNumero(lector.value(opciones.recaudacion).toStdString(), kSeparadoresPrograma);
-    if (!recaudacion || !(*recaudacion > 0)) {
-      return Fallo{QStringLiteral("--recaudacion necesita un importe mayor que 0, con punto decimal: %1")
-                       .arg(lector.value(opciones.recaudacion))};
+    ImportesJornada importes;
+    const QString recaudacion = lector.value(opciones.recaudacion);
+    const std::optional<double> euros = LeerNumero(recaudacion.toStdString(), kSeparadoresPrograma);
+    if (!euros || !(*euros > 0)) {
+      return Fallo{
+          QStringLiteral("--recaudacion necesita un importe mayor que 0, con punto decimal: %1").arg(recaudacion)};
     }
-    if (const auto problema = ProblemaImporte(*recaudacion)) {
-      return Fallo{QStringLiteral("--recaudacion %1: el importe %2").arg(lector.value(opciones.recaudacion), *problema)};
-    }
-    modelo.datos.recaudacion = *recaudacion;
+    importes.recaudacion = *euros;
     for (const QString& valor : lector.values(opciones.reparto)) {
       const auto parte = CategoriaYValor(valor, 10, 15);
       if (!parte) {
         return Fallo{QStringLiteral("--reparto necesita CAT=PORCENTAJE, con la categoría de 10 a 15: %1").arg(valor)};
       }
-      modelo.datos.reparto[static_cast<std::size_t>(15 - parte->first)] = parte->second;
+      importes.reparto[CategoriaDeAciertos(parte->first)] = parte->second;
     }
-    if (const auto problema = ProblemaReparto(modelo.datos.reparto)) return Fallo{QStringLiteral("--reparto: ") + *problema};
+    PorCategoria<QString> botes;  // as written, for the messages
     for (const QString& valor : lector.values(opciones.bote)) {
       const auto bote = CategoriaYValor(valor, 14, 15);
       if (!bote) return Fallo{QStringLiteral("--bote necesita CAT=EUROS, con la categoría 15 o 14: %1").arg(valor)};
-      if (const auto problema = ProblemaImporte(bote->second)) {
-        return Fallo{QStringLiteral("--bote %1: el importe %2").arg(valor, *problema)};
-      }
-      modelo.datos.bote[static_cast<std::size_t>(15 - bote->first)] = bote->second;
+      importes.bote[CategoriaDeAciertos(bote->first)] = bote->second;
+      botes[CategoriaDeAciertos(bote->first)] = valor;
     }
     // Nothing is estimated from a file that could not be read whole.
-    const Resultado<PorcentajesJornada> publico = LeerFicheroPorcentajes(lector.value(opciones.porcentajes));
-    Resultado<PorcentajesJornada> propias = publico;
-    if (lector.isSet(opciones.probabilidades)) propias = LeerFicheroPorcentajes(lector.value(opciones.probabilidades));
-    if (!publico) p.errores << publico.error();
-    if (publico && !propias) p.errores << propias.error();
-    if (publico && propias) {
-      modelo.datos.publico = *publico;
-      modelo.probabilidades = *propias;
-      p.escrutinio.estimacion = modelo;
+    std::optional<Resultado<FilasPorcentajes>> propias;
+    if (lector.isSet(opciones.probabilidades))
+      propias = LeerFicheroFilasPorcentajes(lector.value(opciones.probabilidades));
+    Esperado<ModeloEstimacion, FalloModelo> modelo =
+        ConstruirModelo(importes, LeerFicheroFilasPorcentajes(lector.value(opciones.porcentajes)), propias);
+    if (modelo) {
+      p.escrutinio.estimacion = *modelo;
+    } else {
+      const FalloModelo& fallo = modelo.error();
+      switch (fallo.entrada) {
+        case FalloModelo::Entrada::Recaudacion:
+          return Fallo{QStringLiteral("--recaudacion %1: %2").arg(recaudacion, fallo.problema)};
+        case FalloModelo::Entrada::Reparto: return Fallo{QStringLiteral("--reparto: ") + fallo.problema};
+        case FalloModelo::Entrada::Bote:
+          return Fallo{QStringLiteral("--bote %1: %2").arg(botes[fallo.categoria], fallo.problema)};
+        case FalloModelo::Entrada::Publico:
+        case FalloModelo::Entrada::Propias: p.errores << fallo.problema; break;
+      }
     }
   }
 

@@ -1,6 +1,7 @@
 #include "Programa.h"
 
 #include <QFileInfo>
+#include <new>
 
 #include "Calculadora.h"
 #include "Escrutinio.h"
@@ -20,15 +21,15 @@ namespace {
 // calculator shows them, the amounts loaded as it formats them, in the
 // user's locale.
 QString Informe(const QString& fichero, std::int32_t apuestas, const ColumnaGanadora& columna,
-                const ContadorAciertos& contador, const std::array<double, 6>& importes) {
+                const ContadorAciertos& contador, const PorCategoria<double>& importes) {
   const Separadores separadores = SeparadoresDelUsuario();
   DatosInformePremios datos;
   datos.fichero = QFileInfo(fichero).fileName();
   datos.totalApuestas = apuestas;
   datos.columna = columna;
-  for (std::size_t k = 0; k < 6; ++k) {
-    datos.filas[k] = {QString::number(contador[15 - k]),
-                      QString::fromStdString(FormatoDosDecimales(importes[k], separadores))};
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+    datos.filas[r] = {QString::number(contador[static_cast<std::size_t>(AciertosDeCategoria(r))]),
+                      QString::fromStdString(FormatoDosDecimales(importes[r], separadores))};
   }
   const Totales totales = CalcularTotales(datos.filas, apuestas, separadores);
   datos.total = totales.total;
@@ -36,15 +37,13 @@ QString Informe(const QString& fichero, std::int32_t apuestas, const ColumnaGana
   return TextoInformePremios(datos, separadores);
 }
 
-FicheroEscrutado Importar(const QString& ruta, ApuestasCargadas& apuestas) {
-  FicheroEscrutado f;
-  f.nombre = RutaLegible(ruta);
+// The file's bets into `apuestas`; when they cannot be, the main window's message.
+Resultado<FicheroEscrutado> Importar(const QString& ruta, ApuestasCargadas& apuestas) {
   const Esperado<ResultadoImportacion, FalloImportacion> r =
       ImportarApuestas(RutaDelSistema(ruta), apuestas, {}, {.enDosHilos = true});
-  if (!r) {
-    f.error = kErrorImportar + QString::fromStdString(r.error().descripcion) + QStringLiteral(")");
-    return f;
-  }
+  if (!r) return Fallo{kErrorImportar + QString::fromStdString(r.error().descripcion) + QStringLiteral(")")};
+  FicheroEscrutado f;
+  f.nombre = RutaLegible(ruta);
   f.apuestas = apuestas.TotalApuestas();
   if (r->limiteAlcanzado) f.avisos << kLimiteApuestas;
   if (r->caracteresInvalidos) {
@@ -57,9 +56,9 @@ FicheroEscrutado Importar(const QString& ruta, ApuestasCargadas& apuestas) {
 
 // The last flush: a failed output is a failure of the program.
 int Terminar(int estado, Salida& salida, Salida& errores) {
-  if (!salida.Vaciar()) {
-    errores << kNombrePrograma << ": " << QStringLiteral("no se pudo escribir la salida: ") << salida.Error() << "\n";
-    errores.Vaciar();
+  if (const Resultado<void> escrita = salida.Vaciar(); !escrita) {
+    errores << kNombrePrograma << ": " << QStringLiteral("no se pudo escribir la salida: ") << escrita.error() << "\n";
+    static_cast<void>(errores.Vaciar());  // nowhere left to say it
     return 1;
   }
   if (!errores.Vaciar()) return 1;
@@ -92,19 +91,29 @@ int Escrutar(const QStringList& argumentos, Salida& salida, Salida& errores) {
   for (const QString& ruta : p.ficheros) {
     if (!salida.Bien()) break;  // nothing more can be written
     ApuestasCargadas apuestas;
-    const FicheroEscrutado f = Importar(ruta, apuestas);
-    fallo = fallo || !f.error.isEmpty();
-    renderizador->Fichero(f);
-    if (f.error.isEmpty()) {
+    const Resultado<FicheroEscrutado> f = Importar(ruta, apuestas);
+    if (!f) {
+      fallo = true;
+      renderizador->FicheroIlegible(RutaLegible(ruta), f.error());
+    } else {
+      renderizador->Fichero(*f);
       for (const auto& [texto, columna] : p.columnas) {
-        ColumnaEscrutada c = *EscrutarColumna(p.escrutinio, f, apuestas.tabla, apuestas.aciertos, texto, columna);
+        ColumnaEscrutada c = EscrutarAciertos(p.escrutinio, *f, apuestas.tabla, apuestas.aciertos, texto, columna);
         if (p.escrutinio.importes)
-          c.informe = Informe(f.nombre, f.apuestas, columna, c.contador, *p.escrutinio.importes);
-        if (!c.error.isEmpty()) {
-          errores << f.nombre << ": " << c.texto << ": " << c.error << "\n";  // in either form of output
-          fallo = true;
+          c.informe = Informe(f->nombre, f->apuestas, columna, c.contador, *p.escrutinio.importes);
+        std::optional<QString> sinDesenlaces;
+        if (ConDesenlaces(p.escrutinio, columna)) {
+          // A long list asked for, or a small machine: the column without
+          // its outcomes, and on to the next.
+          try {
+            c.pendientes = EscrutarDesenlaces(p.escrutinio, *f, apuestas.tabla, columna);
+          } catch (const std::bad_alloc&) {
+            sinDesenlaces = QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta");
+            errores << f->nombre << ": " << c.texto << ": " << *sinDesenlaces << "\n";  // in either form of output
+            fallo = true;
+          }
         }
-        renderizador->Columna(f, c);
+        renderizador->Columna(*f, c, sinDesenlaces);
       }
     }
     renderizador->FinFichero();

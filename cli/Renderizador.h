@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "InformeColumna.h"
 #include "Peticion.h"
@@ -14,7 +15,12 @@ class Renderizador {
  public:
   virtual ~Renderizador() = default;
   virtual void Fichero(const FicheroEscrutado& fichero) = 0;
-  virtual void Columna(const FicheroEscrutado& fichero, const ColumnaEscrutada& columna) = 0;
+  // A file whose bets could not be read (`nombre` as FicheroEscrutado has
+  // it): the main window's message; no columns follow.
+  virtual void FicheroIlegible(const QString& nombre, const QString& error) = 0;
+  // `sinDesenlaces`: why the outcomes asked for are missing.
+  virtual void Columna(const FicheroEscrutado& fichero, const ColumnaEscrutada& columna,
+                       const std::optional<QString>& sinDesenlaces) = 0;
   virtual void FinFichero() = 0;
   virtual void Fin() = 0;
 };

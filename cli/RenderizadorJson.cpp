@@ -40,33 +40,31 @@ class Json : public Renderizador {
  public:
   explicit Json(Salida& salida) : salida_(salida) { salida_ << "{\"ficheros\":["; }
 
-  void Fichero(const FicheroEscrutado& f) override {
-    salida_ << (primerFichero_ ? "\n" : ",\n") << "{\"fichero\":" << Cadena(f.nombre)
-            << ",\"apuestas\":" << QByteArray::number(f.apuestas) << ",\"avisos\":[";
-    for (qsizetype i = 0; i < f.avisos.size(); ++i) salida_ << (i > 0 ? "," : "") << Cadena(f.avisos[i]);
-    salida_ << "]";
-    if (!f.error.isEmpty()) salida_ << ",\"error\":" << Cadena(f.error);
-    salida_ << ",\"columnas\":[";
-    primerFichero_ = false;
-    primeraColumna_ = true;
+  void Fichero(const FicheroEscrutado& f) override { Empezar(f, nullptr); }
+
+  void FicheroIlegible(const QString& nombre, const QString& error) override {
+    FicheroEscrutado vacio;
+    vacio.nombre = nombre;
+    Empezar(vacio, &error);
   }
 
-  void Columna(const FicheroEscrutado& /*f*/, const ColumnaEscrutada& c) override {
+  void Columna(const FicheroEscrutado& /*f*/, const ColumnaEscrutada& c,
+               const std::optional<QString>& sinDesenlaces) override {
     salida_ << (primeraColumna_ ? "\n" : ",\n") << "{\"columna\":" << Cadena(c.texto)
             << ",\"aciertos\":" << Enteros(c.contador);  // by hits, 0 to 15
     if (c.informe) salida_ << ",\"informe\":" << Cadena(*c.informe);
     if (c.estimacion) {
       const EstimacionColumna& e = *c.estimacion;
       salida_ << ",\"estimacion\":{\"recaudacion\":" << NumeroJson(e.recaudacion) << ",\"categorias\":[";
-      for (std::size_t r = 0; r < 6; ++r) {
-        salida_ << (r > 0 ? "," : "") << "{\"categoria\":" << QByteArray::number(15 - static_cast<int>(r))
+      for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+        salida_ << (r > 0 ? "," : "") << "{\"categoria\":" << QByteArray::number(AciertosDeCategoria(r))
                 << ",\"acertantes\":" << QByteArray::number(e.premiados[r])
                 << ",\"otros\":" << ImporteONulo(e.premios.otros[r])
                 << ",\"premio\":" << ImporteONulo(e.premios.premio[r]) << "}";
       }
       salida_ << "],\"ganancia\":" << NumeroJson(e.premios.ganancia) << "}";
     }
-    if (!c.error.isEmpty()) salida_ << ",\"error\":" << Cadena(c.error);
+    if (sinDesenlaces) salida_ << ",\"error\":" << Cadena(*sinDesenlaces);
     if (c.pendientes) {
       salida_ << ",\"pendientes\":[";
       for (std::size_t i = 0; i < c.pendientes->size() && salida_.Bien(); ++i) {
@@ -92,6 +90,18 @@ class Json : public Renderizador {
   void Fin() override { salida_ << "\n]}\n"; }
 
  private:
+  // A file's object up to its columns; an import's error after its warnings.
+  void Empezar(const FicheroEscrutado& f, const QString* error) {
+    salida_ << (primerFichero_ ? "\n" : ",\n") << "{\"fichero\":" << Cadena(f.nombre)
+            << ",\"apuestas\":" << QByteArray::number(f.apuestas) << ",\"avisos\":[";
+    for (qsizetype i = 0; i < f.avisos.size(); ++i) salida_ << (i > 0 ? "," : "") << Cadena(f.avisos[i]);
+    salida_ << "]";
+    if (error != nullptr) salida_ << ",\"error\":" << Cadena(*error);
+    salida_ << ",\"columnas\":[";
+    primerFichero_ = false;
+    primeraColumna_ = true;
+  }
+
   Salida& salida_;
   bool primerFichero_ = true;
   bool primeraColumna_ = true;

@@ -10,11 +10,16 @@ class Texto : public Renderizador {
   Texto(Salida& salida, Salida& errores) : salida_(salida), errores_(errores) {}
 
   void Fichero(const FicheroEscrutado& f) override {
-    if (!f.error.isEmpty()) errores_ << f.nombre << ": " << f.error << "\n";
     for (const QString& aviso : f.avisos) errores_ << f.nombre << ": " << aviso << "\n";
   }
 
-  void Columna(const FicheroEscrutado& /*f*/, const ColumnaEscrutada& c) override {
+  void FicheroIlegible(const QString& nombre, const QString& error) override {
+    errores_ << nombre << ": " << error << "\n";
+  }
+
+  // What is missing is said on standard error as it happens.
+  void Columna(const FicheroEscrutado& /*f*/, const ColumnaEscrutada& c,
+               const std::optional<QString>& /*sinDesenlaces*/) override {
     EscribirColumna(c, [this](QByteArrayView trozo) { salida_ << trozo; });
   }
 

@@ -29,26 +29,27 @@ long long EscribirSistema(int descriptor, const char* datos, std::size_t n) {
 Salida& Salida::operator<<(const QString& texto) { return *this << QByteArrayView(texto.toUtf8()); }
 
 Salida& Salida::operator<<(QByteArrayView bytes) {
-  if (Bien() && !bytes.isEmpty()) Fallar(Escribir(bytes));
+  if (Bien() && !bytes.isEmpty()) Anotar(Escribir(bytes));
   return *this;
 }
 
-bool Salida::Vaciar() {
-  if (Bien()) Fallar(VaciarEscritos());
-  return Bien();
+Resultado<void> Salida::Vaciar() {
+  if (Bien()) Anotar(VaciarEscritos());
+  if (error_) return Fallo{*error_};
+  return {};
 }
 
-void Salida::Fallar(const QString& error) {
-  if (error_.isEmpty()) error_ = error;
+void Salida::Anotar(const Resultado<void>& escrito) {
+  if (!escrito && !error_) error_ = escrito.error();
 }
 
 SalidaDescriptor::~SalidaDescriptor() {
   static_cast<void>(Volcar(QByteArrayView(buffer_.data(), static_cast<qsizetype>(usados_))));
 }
 
-QString SalidaDescriptor::Escribir(QByteArrayView bytes) {
+Resultado<void> SalidaDescriptor::Escribir(QByteArrayView bytes) {
   if (usados_ + static_cast<std::size_t>(bytes.size()) > buffer_.size()) {
-    if (QString error = VaciarEscritos(); !error.isEmpty()) return error;
+    if (Resultado<void> vaciado = VaciarEscritos(); !vaciado) return vaciado;
     if (static_cast<std::size_t>(bytes.size()) > buffer_.size()) return Volcar(bytes);
   }
   std::memcpy(buffer_.data() + usados_, bytes.data(), static_cast<std::size_t>(bytes.size()));
@@ -56,19 +57,19 @@ QString SalidaDescriptor::Escribir(QByteArrayView bytes) {
   return {};
 }
 
-QString SalidaDescriptor::VaciarEscritos() {
-  QString error = Volcar(QByteArrayView(buffer_.data(), static_cast<qsizetype>(usados_)));
+Resultado<void> SalidaDescriptor::VaciarEscritos() {
+  Resultado<void> volcado = Volcar(QByteArrayView(buffer_.data(), static_cast<qsizetype>(usados_)));
   usados_ = 0;
-  return error;
+  return volcado;
 }
 
-QString SalidaDescriptor::Volcar(QByteArrayView bytes) const {
+Resultado<void> SalidaDescriptor::Volcar(QByteArrayView bytes) const {
   const char* p = bytes.data();
   std::size_t quedan = static_cast<std::size_t>(bytes.size());
   while (quedan > 0) {
     const long long n = EscribirSistema(descriptor_, p, quedan);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return QString::fromStdString(DescripcionError(n < 0 ? errno : EIO));
+    if (n <= 0) return Fallo{QString::fromStdString(DescripcionError(n < 0 ? errno : EIO))};
     p += n;
     quedan -= static_cast<std::size_t>(n);
   }

@@ -4,6 +4,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <optional>
+
+#include "Resultado.h"
 
 namespace velarion {
 
@@ -19,20 +22,21 @@ class Salida {
   Salida& operator<<(const QByteArray& bytes) { return *this << QByteArrayView(bytes); }
   Salida& operator<<(const char* texto) { return *this << QByteArrayView(texto); }
 
-  // Writes out what is held back; true when every write so far went through.
-  bool Vaciar();
-  bool Bien() const { return error_.isEmpty(); }
-  const QString& Error() const { return error_; }
+  // Writes out what is held back: nothing, when every write so far went
+  // through, or the first failure with the system's description.
+  Resultado<void> Vaciar();
+  // No write has failed so far.
+  bool Bien() const { return !error_.has_value(); }
 
  protected:
   // The bytes written whole, or the system's description of the failure.
-  virtual QString Escribir(QByteArrayView bytes) = 0;
-  virtual QString VaciarEscritos() { return {}; }
+  virtual Resultado<void> Escribir(QByteArrayView bytes) = 0;
+  virtual Resultado<void> VaciarEscritos() { return {}; }
 
  private:
-  void Fallar(const QString& error);
+  void Anotar(const Resultado<void>& escrito);
 
-  QString error_;
+  std::optional<QString> error_;
 };
 
 // A descriptor of the system (1 standard output, 2 standard error), through
@@ -45,11 +49,11 @@ class SalidaDescriptor : public Salida {
   SalidaDescriptor& operator=(const SalidaDescriptor&) = delete;
 
  protected:
-  QString Escribir(QByteArrayView bytes) override;
-  QString VaciarEscritos() override;
+  Resultado<void> Escribir(QByteArrayView bytes) override;
+  Resultado<void> VaciarEscritos() override;
 
  private:
-  QString Volcar(QByteArrayView bytes) const;
+  Resultado<void> Volcar(QByteArrayView bytes) const;
 
   int descriptor_;
   std::array<char, 1 << 16> buffer_{};
@@ -64,7 +68,7 @@ class SalidaMemoria : public Salida {
   void Limpiar() { bytes_.clear(); }
 
  protected:
-  QString Escribir(QByteArrayView bytes) override {
+  Resultado<void> Escribir(QByteArrayView bytes) override {
     bytes_.append(bytes);
     return {};
   }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
-#include "ColumnaGanadora.h"
 #include "Signos.h"
+
+// What the engine's kernels share with the estimate of prizes (premios/):
+// the shares of a matchday, the price of a bet and the rounding of euros.
 
 namespace velarion {
 
@@ -22,42 +22,6 @@ struct PorcentajesJornada {
   std::optional<std::array<std::array<double, 4>, 2>> pleno;
 };
 
-// The share of the revenue of each category, in percent, 15 hits first.
-inline constexpr std::array<double, 6> kRepartoPorDefecto{7.5, 16, 7.5, 7.5, 7.5, 9};
-
-// What the prizes of a matchday are estimated from.
-struct DatosEstimacion {
-  PorcentajesJornada publico;  // the public's bets
-  double recaudacion = 0;      // the matchday's revenue, euros
-  std::array<double, 6> reparto = kRepartoPorDefecto;
-  std::array<double, 6> bote{};      // euros added to a category's fund (15 and 14)
-  std::int64_t apuestasUsuario = 0;  // the user's own bets, part of the public
-};
-
-// The chance of 10 to 14 hits of a random public bet, 10 first, and of its
-// pleno: the number of hits is a sum of 14 independent trials.
-struct Probabilidades {
-  std::array<double, 5> aciertos{};  // P(H = 10) ... P(H = 14)
-  std::optional<double> pleno;       // P(pleno right), when the shares say it
-};
-
-// For one complete result (14 signs and the pleno): per category, 15 first,
-// the public's other bets expected to win it and the estimated prize of one
-// winning bet (down to the cent); what the user's bets would win.
-struct EstimacionPremios {
-  std::array<std::optional<double>, 6> otros{};  // nothing for 15 without the pleno's shares
-  std::array<std::optional<double>, 6> premio{};
-  double ganancia = 0;  // the sum over the categories of the user's bets times the prize
-};
-
-// The chance of every number of hits of a public bet for this complete result.
-Probabilidades ProbabilidadesPublico(const PorcentajesJornada& publico, const ColumnaGanadora& completa);
-
-// The estimate from those chances and the user's winning bets of each
-// category (as the calculator counts them: 14 includes the 15s).
-EstimacionPremios EstimarPremios(const DatosEstimacion& datos, const Probabilidades& probabilidades,
-                                 const std::array<std::int32_t, 6>& premiados);
-
 // Euros as whole cents, rounded down; a millionth of a millionth keeps a
 // quotient that is a whole number of cents in exact arithmetic from losing
 // one to rounding. Winnings are summed in cents, whole numbers that a double
@@ -66,18 +30,5 @@ inline double CentimosAbajo(double euros) {
   const double centimos = euros * 100;
   return std::floor(centimos + centimos * 1e-12);
 }
-
-// The prize of one winning bet of a category, in whole cents: its fund
-// shared among the public's other winners and the user's (or one more, when
-// the user has none), rounded down.
-inline double CentimosEstimados(double fondo, double otros, std::int32_t delUsuario) {
-  return CentimosAbajo(fondo / (otros + std::max(delUsuario, 1)));
-}
-
-// The fund of category r (0 for 15 hits ... 5 for 10).
-inline double Fondo(const DatosEstimacion& d, std::size_t r) { return d.reparto[r] / 100 * d.recaudacion + d.bote[r]; }
-
-// The public's bets besides the user's: the revenue at a bet's price.
-double OtrasApuestas(const DatosEstimacion& d);
 
 }  // namespace velarion

@@ -180,14 +180,26 @@ VELARION_EN_LINEA void ContarClavesCuerpo(const Planteamiento& p, std::span<cons
   *hechos = n;
 }
 
-VELARION_EN_LINEA void ContarApuestasCuerpo(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas,
+// Every bet at its level and place, each level a run long: those that
+// cannot reach 10 land in levels the spreading never reads, which costs
+// less than telling them apart. What it reads of the plan is held in
+// registers: a count written could otherwise be the plan's own memory.
+VELARION_EN_LINEA void ContarApuestasCuerpo(const Planteamiento& p, std::span<const Apuesta> apuestas,
                                             std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {
   const Indizador indizador(p);
+  const std::size_t tramo = p.tramo;
+  const auto decididos = static_cast<unsigned>(p.Decididos());
+  const bool plenoPendiente = p.plenoPendiente;
+  const Apuesta plenoGanador = p.columna.pleno;
   std::size_t n = *hechos;
   for (const Apuesta a : apuestas) {
     const unsigned h = indizador.Aciertos(a);
-    if (static_cast<int>(h) < bajo) continue;
-    Anotar(p, niveles, quince, n, h, 0, indizador.Indice(a), a >> TablaApuestas::kDesplazamientoPleno);
+    const std::uint32_t lugar = indizador.Indice(a);
+    ++niveles[h * tramo + lugar];
+    if (h == decididos) {
+      const Apuesta pleno = a >> TablaApuestas::kDesplazamientoPleno;
+      if (plenoPendiente || pleno == plenoGanador) quince[n++] = Quince(lugar, pleno);
+    }
   }
   *hechos = n;
 }
@@ -195,8 +207,8 @@ VELARION_EN_LINEA void ContarApuestasCuerpo(const Planteamiento& p, int bajo, st
 // ---- What-if: estimated prizes ----
 
 VELARION_EN_LINEA void SumarColasCuerpo(const double* alto, const double* bajo, std::size_t paso, std::size_t internos,
-                                        std::size_t w, const std::array<double*, 5>& colas) {
-  for (std::size_t k = 0; k < 5; ++k) {
+                                        std::size_t w, const std::array<double*, kCategoriasDeSignos>& colas) {
+  for (std::size_t k = 0; k < kCategoriasDeSignos; ++k) {
     const std::size_t h = kMinimoPremiado + k;
     double* __restrict cola = colas[k];
     std::fill_n(cola, w, 0.0);
@@ -209,14 +221,14 @@ VELARION_EN_LINEA void SumarColasCuerpo(const double* alto, const double* bajo, 
   }
 }
 
-VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*, 5>& cuentas,
-                                           const std::array<const double*, 5>& chances,
-                                           const std::array<double, 5>& fondos, double otras, std::size_t w,
-                                           double* centimos) {
+VELARION_EN_LINEA void ValorarTeselaCuerpo(const std::array<const std::uint32_t*, kCategoriasDeSignos>& cuentas,
+                                           const std::array<const double*, kCategoriasDeSignos>& chances,
+                                           const std::array<double, kCategoriasDeSignos>& fondos, double otras,
+                                           std::size_t w, double* centimos) {
   std::fill_n(centimos, w, 0.0);
   alignas(32) double apuestas[kAnchoTeselaMaximo];
   alignas(32) double reparten[kAnchoTeselaMaximo];  // the user's share of a prize: at least one bet
-  for (std::size_t r = 0; r < 5; ++r) {
+  for (std::size_t r = 0; r < kCategoriasDeSignos; ++r) {
     if (cuentas[r] == nullptr) continue;
     // A count is below 2^31: as a signed number it converts in the vector
     // lanes; the least of two taken on integers, as a comparison of doubles
@@ -250,14 +262,15 @@ VELARION_EN_LINEA double SumaPonderada(const double* __restrict peso, std::size_
   return total;
 }
 
-VELARION_EN_LINEA void AcumularTeselaCuerpo(const double* centimos, const std::array<const std::uint32_t*, 5>& cuentas,
+VELARION_EN_LINEA void AcumularTeselaCuerpo(const double* centimos,
+                                            const std::array<const std::uint32_t*, kCategoriasDeSignos>& cuentas,
                                             double alto, const double* bajo, std::size_t w,
-                                            std::array<double, 7>& sumas) {
+                                            std::array<double, kCategoriasDePremio + 1>& sumas) {
   alignas(32) double chance[kAnchoTeselaMaximo];
   for (std::size_t x = 0; x < w; ++x) chance[x] = alto * bajo[x];
   sumas[0] += SumaPonderada(chance, w, [centimos](std::size_t x) { return centimos[x]; });
   sumas[1] += SumaPonderada(chance, w, [centimos](std::size_t x) { return centimos[x] > 0 ? 1.0 : 0.0; });
-  for (std::size_t r = 0; r < 5; ++r) {
+  for (std::size_t r = 0; r < kCategoriasDeSignos; ++r) {
     const std::uint32_t* c = cuentas[r];
     if (c != nullptr) sumas[2 + r] += SumaPonderada(chance, w, [c](std::size_t x) { return c[x] != 0 ? 1.0 : 0.0; });
   }
@@ -282,21 +295,23 @@ VELARION_EN_LINEA void AcumularTeselaCuerpo(const double* centimos, const std::a
                                  std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {                 \
     ContarClavesCuerpo(p, claves, base, niveles, quince, hechos);                                                      \
   }                                                                                                                    \
-  Bits void ContarApuestas##Sufijo(const Planteamiento& p, int bajo, std::span<const Apuesta> a,                       \
-                                   std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos) {               \
-    ContarApuestasCuerpo(p, bajo, a, niveles, quince, hechos);                                                         \
+  Bits void ContarApuestas##Sufijo(const Planteamiento& p, std::span<const Apuesta> a, std::uint32_t* niveles,         \
+                                   std::uint32_t* quince, std::size_t* hechos) {                                       \
+    ContarApuestasCuerpo(p, a, niveles, quince, hechos);                                                               \
   }                                                                                                                    \
   Vector void SumarColas##Sufijo(const double* alto, const double* bajo, std::size_t paso, std::size_t internos,       \
-                                 std::size_t w, const std::array<double*, 5>& colas) {                                 \
+                                 std::size_t w, const std::array<double*, kCategoriasDeSignos>& colas) {               \
     SumarColasCuerpo(alto, bajo, paso, internos, w, colas);                                                            \
   }                                                                                                                    \
-  Vector void ValorarTesela##Sufijo(const std::array<const std::uint32_t*, 5>& c,                                      \
-                                    const std::array<const double*, 5>& p, const std::array<double, 5>& f,             \
-                                    double otras, std::size_t w, double* centimos) {                                   \
+  Vector void ValorarTesela##Sufijo(const std::array<const std::uint32_t*, kCategoriasDeSignos>& c,                    \
+                                    const std::array<const double*, kCategoriasDeSignos>& p,                           \
+                                    const std::array<double, kCategoriasDeSignos>& f, double otras, std::size_t w,     \
+                                    double* centimos) {                                                                \
     ValorarTeselaCuerpo(c, p, f, otras, w, centimos);                                                                  \
   }                                                                                                                    \
-  Vector void AcumularTesela##Sufijo(const double* centimos, const std::array<const std::uint32_t*, 5>& c,             \
-                                     double alto, const double* bajo, std::size_t w, std::array<double, 7>& sumas) {   \
+  Vector void AcumularTesela##Sufijo(                                                                                  \
+      const double* centimos, const std::array<const std::uint32_t*, kCategoriasDeSignos>& c, double alto,             \
+      const double* bajo, std::size_t w, std::array<double, kCategoriasDePremio + 1>& sumas) {                         \
     AcumularTeselaCuerpo(centimos, c, alto, bajo, w, sumas);                                                           \
   }
 // NOLINTEND(bugprone-macro-parentheses)

@@ -37,10 +37,11 @@ struct Nucleos {
   // A run's bets counted at their level and place in `niveles` (a run's
   // length a level); those with every decided match right that can make a
   // 15 appended to `quince` (see Quince) from `*hechos` on. `base` is the
-  // run's first outcome. From keys, or straight from the bets with one run.
+  // run's first outcome. From keys, or straight from the bets with one run:
+  // then every bet, those that cannot reach 10 in levels nobody reads.
   void (*ContarClaves)(const Planteamiento& p, std::span<const std::uint32_t> claves, std::uint32_t base,
                        std::uint32_t* niveles, std::uint32_t* quince, std::size_t* hechos);
-  void (*ContarApuestas)(const Planteamiento& p, int bajo, std::span<const Apuesta> apuestas, std::uint32_t* niveles,
+  void (*ContarApuestas)(const Planteamiento& p, std::span<const Apuesta> apuestas, std::uint32_t* niveles,
                          std::uint32_t* quince, std::size_t* hechos);
 
   // The chance of a public bet having exactly 10 to 14 hits (`colas`, 10
@@ -49,22 +50,25 @@ struct Nucleos {
   // that of the places' own `internos` matches (`bajo`, a level of hits
   // every `paso` entries, from the tile's first place).
   void (*SumarColas)(const double* alto, const double* bajo, std::size_t paso, std::size_t internos, std::size_t w,
-                     const std::array<double*, 5>& colas);
+                     const std::array<double*, kCategoriasDeSignos>& colas);
 
   // What the user's bets of 14 down to 10 hits win in each of `w`
   // outcomes, in cents, at the prize estimated for each
   // (CentimosEstimados): `cuentas` the bets of each category (none where
   // the category cannot be reached), `chances` the chance of a public bet
   // hitting it, `fondos` its fund, and `otras` the public's other bets.
-  void (*ValorarTesela)(const std::array<const std::uint32_t*, 5>& cuentas, const std::array<const double*, 5>& chances,
-                        const std::array<double, 5>& fondos, double otras, std::size_t w, double* centimos);
+  void (*ValorarTesela)(const std::array<const std::uint32_t*, kCategoriasDeSignos>& cuentas,
+                        const std::array<const double*, kCategoriasDeSignos>& chances,
+                        const std::array<double, kCategoriasDeSignos>& fondos, double otras, std::size_t w,
+                        double* centimos);
 
   // The share of `w` outcomes in what a system can bring, each outcome's
   // chance being `alto` times `bajo[x]`: added to `sumas`, the winnings
   // (`centimos`, as ValorarTesela gives them), the chance of winning
   // anything, and of some bet of 14, 13, 12, 11 and 10 hits (`cuentas`).
-  void (*AcumularTesela)(const double* centimos, const std::array<const std::uint32_t*, 5>& cuentas, double alto,
-                         const double* bajo, std::size_t w, std::array<double, 7>& sumas);
+  void (*AcumularTesela)(const double* centimos, const std::array<const std::uint32_t*, kCategoriasDeSignos>& cuentas,
+                         double alto, const double* bajo, std::size_t w,
+                         std::array<double, kCategoriasDePremio + 1>& sumas);
 };
 
 // Every build this processor can run, the plain one first.

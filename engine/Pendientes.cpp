@@ -8,10 +8,12 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <system_error>
+#include <thread>
 
-#include "Estimacion.h"
 #include "Nucleos.h"
 #include "Planteamiento.h"
+#include "Quinces.h"
 
 namespace velarion {
 
@@ -39,6 +41,7 @@ Cuentas NuevasCuentas(std::size_t n) {
 
 Planteamiento Plantear(const ColumnaGanadora& columna) {
   Planteamiento p;
+  p.ganadora = columna;
   p.columna = EmpaquetarColumna(columna);
   for (int m = 0; m < kPartidos; ++m) {
     if (columna[static_cast<std::size_t>(m)] > kSigno2) {
@@ -83,16 +86,60 @@ Ventana VentanaTras(const Planteamiento& p, int hechos) {
   return {std::max(0, kMinimoPremiado - quedan), std::min(p.Decididos() + hechos, kPartidos)};
 }
 
-// The hit levels of one run or tile, small enough for the cache.
+// The hit levels of one run or tile, small enough for the cache; not
+// zeroed: a level is written whole before it is read.
 class Borrador {
  public:
-  explicit Borrador(std::size_t capacidad) : capacidad_(capacidad), memoria_(capacidad * (kPartidos + 1)) {}
-  std::uint32_t* Nivel(int h) { return memoria_.data() + static_cast<std::size_t>(h) * capacidad_; }
+  explicit Borrador(std::size_t capacidad)
+      : capacidad_(capacidad), memoria_(NuevasCuentas(capacidad * (kPartidos + 1))) {}
+  std::uint32_t* Nivel(int h) { return memoria_.get() + static_cast<std::size_t>(h) * capacidad_; }
 
  private:
   std::size_t capacidad_;
-  std::vector<std::uint32_t> memoria_;
+  Cuentas memoria_;
 };
+
+// Bets enough to be worth a second thread.
+constexpr std::size_t kApuestasParaDosHilos = std::size_t{1} << 16;
+
+// The one run's bets counted, at every level up to `alto` (ContarApuestas),
+// the bets of 15 noted in `anotadas`; returns how many. Each bet lands at
+// random among levels larger than the first cache, an access to memory
+// that costs about as much as all the rest of its counting: two threads
+// make them at once where the processor has two, the second half of the
+// bets counted apart into levels of its own and added; on this thread when
+// no other can start.
+std::size_t ContarElTramo(const Nucleos& nucleos, const Planteamiento& p, std::span<const Apuesta> apuestas,
+                          Borrador& b, int alto, std::uint32_t* anotadas) {
+  const std::size_t n = static_cast<std::size_t>(alto + 1) * p.tramo;  // the levels are a run apart in b
+  std::fill_n(b.Nivel(0), n, 0u);
+  std::size_t hechas = 0;
+  if (apuestas.size() < kApuestasParaDosHilos || std::thread::hardware_concurrency() == 1) {
+    nucleos.ContarApuestas(p, apuestas, b.Nivel(0), anotadas, &hechas);
+    return hechas;
+  }
+  const std::size_t mitad = apuestas.size() / 2;
+  const Cuentas otras = NuevasCuentas(n);
+  std::fill_n(otras.get(), n, 0u);
+  std::size_t hechasOtras = 0;
+  const auto Segunda = [&] {
+    nucleos.ContarApuestas(p, apuestas.subspan(mitad), otras.get(), anotadas + mitad, &hechasOtras);
+  };
+  {
+    std::jthread hilo;
+    try {
+      hilo = std::jthread(Segunda);
+    } catch (const std::system_error&) {
+      Segunda();
+    }
+    nucleos.ContarApuestas(p, apuestas.first(mitad), b.Nivel(0), anotadas, &hechas);
+  }
+  std::uint32_t* __restrict suma = b.Nivel(0);
+  const std::uint32_t* __restrict sumando = otras.get();
+  for (std::size_t i = 0; i < n; ++i) suma[i] += sumando[i];
+  std::copy_n(anotadas + mitad, hechasOtras, anotadas + hechas);
+  return hechas + hechasOtras;
+}
 
 // Spreads pending matches [desde, hasta) over the first `n` entries of each
 // level of `b`, the first of them in triples `paso` apart, the next 3 * paso.
@@ -113,54 +160,6 @@ void Esparcir(const Nucleos& nucleos, const Planteamiento& p, Borrador& b, std::
   }
 }
 
-// The bets that make a 15 for some outcome: those with every decided match
-// right (and the pleno's result, when it has one), by the outcome their
-// signs make and their pleno. For each outcome two masks of the pleno codes
-// - 1, in four bytes: those that some such bet has (low half), and those
-// that a second has (high half), which a random file of every outcome has
-// now and then; the rare third and later bets of the same outcome and
-// pleno counted apart.
-class Quinces {
- public:
-  explicit Quinces(std::size_t desenlaces)
-      : mascaras_(std::make_unique<std::uint32_t[]>(desenlaces)), conTerceras_((desenlaces + 63) / 64) {}
-
-  void Anotar(std::span<const std::uint32_t> anotadas) {
-    for (const std::uint32_t q : anotadas) {
-      const std::uint32_t desenlace = q >> 4;
-      std::uint32_t& mascaras = mascaras_[desenlace];
-      const std::uint32_t bit = 1u << (q & 0xFu);
-      if ((mascaras & bit) == 0) {
-        mascaras |= bit;
-      } else if ((mascaras & bit << kPlenos) == 0) {
-        mascaras |= bit << kPlenos;
-      } else {
-        terceras_.push_back(q);
-        conTerceras_[desenlace / 64] |= std::uint64_t{1} << (desenlace % 64);
-      }
-    }
-  }
-
-  // Once every run is noted.
-  void Cerrar() { std::sort(terceras_.begin(), terceras_.end()); }
-
-  std::uint32_t Mascara(std::size_t desenlace) const { return mascaras_[desenlace] & 0xFFFFu; }
-
-  // The bets of 15 of an outcome with the pleno of a bit of its mask.
-  std::int32_t Cuantas(std::size_t desenlace, unsigned pleno) const {
-    const auto dos = static_cast<std::int32_t>(1 + (mascaras_[desenlace] >> (kPlenos + pleno) & 1u));
-    if ((conTerceras_[desenlace / 64] >> (desenlace % 64) & 1u) == 0) return dos;
-    const auto [desde, hasta] =
-        std::equal_range(terceras_.begin(), terceras_.end(), Quince(static_cast<std::uint32_t>(desenlace), pleno));
-    return dos + static_cast<std::int32_t>(hasta - desde);
-  }
-
- private:
-  std::unique_ptr<std::uint32_t[]> mascaras_;
-  std::vector<std::uint64_t> conTerceras_;  // a bit an outcome: some bet of 15 written a third time
-  std::vector<std::uint32_t> terceras_;     // the third and later of each, sorted
-};
-
 // The best outcomes seen, kept in a heap with the worst on top. The order of
 // an outcome (match by match, the first pending match first, then the
 // pleno) only breaks ties, so it is worked out only when needed.
@@ -179,7 +178,7 @@ class Clasificacion {
   // Outcome `i` (base-3 index, pending match j weighing 3^j) with pleno
   // `pleno`; whether it is among the best so far. One that is not keeps out
   // every later outcome of the same worth.
-  bool Proponer(const std::array<std::int32_t, 6>& premiados, double euros, std::size_t i, std::size_t pleno) {
+  bool Proponer(const PorCategoria<std::int32_t>& premiados, double euros, std::size_t i, std::size_t pleno) {
     if (cupo_ == 0) return false;
     if (mejores_.size() < cupo_) {
       Entrar({premiados, euros, Orden(i, pleno)});
@@ -210,7 +209,7 @@ class Clasificacion {
 
  private:
   // -1: a better, 1: b better, 0: a tie on what is ranked.
-  int Comparar(const std::array<std::int32_t, 6>& premiados, double euros, const Candidato& b) const {
+  int Comparar(const PorCategoria<std::int32_t>& premiados, double euros, const Candidato& b) const {
     if (porDinero_) return euros > b.euros ? -1 : (euros < b.euros ? 1 : 0);
     return premiados > b.premiados ? -1 : (premiados < b.premiados ? 1 : 0);
   }
@@ -245,229 +244,6 @@ class Clasificacion {
   std::vector<Candidato> mejores_;
 };
 
-// The chance of each number of hits of a public bet, the trials added one by one.
-struct Distribucion {
-  std::array<double, kPartidos + 1> p{1};
-  int trials = 0;
-
-  void Anadir(double q) {
-    ++trials;
-    for (int h = trials; h > 0; --h) p[h] = p[h] * (1 - q) + p[h - 1] * q;
-    p[0] *= 1 - q;
-  }
-};
-
-// What the outcomes are worth when the prizes are estimated, and what they
-// add up to over the chances of the outcomes.
-//
-// A public bet's hits are a sum of 14 trials: those of the decided matches,
-// of the pending matches spread across runs (the high digits of an outcome,
-// t) and of those spread within a run (its place, l). Their chances are
-// walked as trees, each level adding one trial: A_t over the decided and
-// high matches, one for each run, and L_l over the low matches, one for
-// each place. Those of outcome t * tramo + l are then the tail of A_t * L_l,
-// a few dozen products for the five numbers of hits that pay, worked out a
-// tile of places at a time.
-class Estimador {
- public:
-  Estimador(const Planteamiento& p, const ModeloEstimacion& modelo)
-      : p_(p), datos_(modelo.datos), otras_(OtrasApuestas(modelo.datos)), tramos_(p.combinaciones / p.tramo) {
-    const std::size_t internos = static_cast<std::size_t>(p.internos);
-    for (std::size_t r = 0; r < 6; ++r) fondo_[r] = Fondo(datos_, r);
-    const auto& q = datos_.publico.signos;          // the public's shares: its winners
-    const auto& pr = modelo.probabilidades.signos;  // the chances of the outcomes
-    // Decided matches, then the runs' tree.
-    Distribucion decididos;
-    for (int m = 0; m < kPartidos; ++m) {
-      if ((p.columna.conResultado >> m & 1u) == 0) continue;
-      const Signo s = SignoDecidido(m);
-      decididos.Anadir(q[static_cast<std::size_t>(m)][s]);
-    }
-    alto_.resize(tramos_);
-    probabilidadAlto_.resize(tramos_);
-    Arbol(decididos, 1.0, static_cast<int>(p.pendientes.size()) - 1, static_cast<int>(internos), 0, q, pr,
-          [&](std::size_t t, const Distribucion& d, double prob) {
-            alto_[t] = d;
-            probabilidadAlto_[t] = prob;
-          });
-    // The places' tree: the low matches alone, stored a level of hits at a time.
-    bajo_.assign((internos + 1) * p.tramo, 0.0);
-    probabilidadBajo_.assign(p.tramo, 0.0);
-    Arbol(Distribucion{}, 1.0, static_cast<int>(internos) - 1, 0, 0, q, pr,
-          [&](std::size_t l, const Distribucion& d, double prob) {
-            for (std::size_t a = 0; a <= internos; ++a) bajo_[a * p.tramo + l] = d.p[a];
-            probabilidadBajo_[l] = prob;
-          });
-    // The pleno: its chances, and the public's share of each result.
-    const auto& plenoPublico = datos_.publico.pleno;
-    const auto& plenoProbable = modelo.probabilidades.pleno;
-    for (unsigned c = 0; c < kPlenos; ++c) {
-      if (plenoPublico) acertarPleno_[c] = (*plenoPublico)[0][c / 4] * (*plenoPublico)[1][c % 4];
-      probabilidadPleno_[c] = plenoProbable ? (*plenoProbable)[0][c / 4] * (*plenoProbable)[1][c % 4] : 1.0 / kPlenos;
-    }
-    if (!p.plenoPendiente) {
-      probabilidadPleno_.fill(0);
-      probabilidadPleno_[p.columna.pleno] = 1;
-    }
-  }
-
-  // The tile of places [lugar0, lugar0 + w) of run t: every outcome's
-  // chances of 10 to 14 hits, what its bets of 14 to 10 hits win
-  // (`cuentas`, 14 first, each w long) and what its bets of 15 add, and the
-  // tile's share of the expected value.
-  void Tesela(const Nucleos& nucleos, const Quinces& quinces, std::size_t t, std::size_t lugar0, std::size_t w,
-              const std::array<const std::uint32_t*, 5>& cuentas) {
-    nucleos.SumarColas(alto_[t].p.data(), bajo_.data() + lugar0, p_.tramo, static_cast<std::size_t>(p_.internos), w,
-                       {cola_[0].data(), cola_[1].data(), cola_[2].data(), cola_[3].data(), cola_[4].data()});
-    nucleos.ValorarTesela(cuentas,
-                          {cola_[4].data(), cola_[3].data(), cola_[2].data(), cola_[1].data(), cola_[0].data()},
-                          {fondo_[1], fondo_[2], fondo_[3], fondo_[4], fondo_[5]}, otras_, w, base_.data());
-    nucleos.AcumularTesela(base_.data(), cuentas, probabilidadAlto_[t], probabilidadBajo_.data() + lugar0, w, sumas_);
-    TeselaDeQuinces(nucleos, quinces, t, lugar0, w);
-  }
-
-  // Outcome x of the tile, euros: the most it is worth with any pleno.
-  double Tope(std::size_t x) const { return tope_[x]; }
-
-  // Outcome x of the tile, euros: what it is worth without a 15, and with
-  // `quince` of them of pleno code - 1 `pleno`.
-  double Base(std::size_t x) const { return base_[x] / 100; }
-  double ConQuince(std::size_t x, unsigned pleno, std::int32_t quince) const {
-    return (base_[x] + Quince(x, pleno, quince)) / 100;
-  }
-
-  Esperanza Resultado() const {
-    Esperanza e;
-    e.valor = sumas_[0] / 100;
-    e.probabilidadPremio = sumas_[1];
-    e.probabilidadCategoria[0] = probabilidadQuince_;
-    for (std::size_t r = 1; r < 6; ++r) e.probabilidadCategoria[r] = sumas_[1 + r];
-    return e;
-  }
-
- private:
-  // The tile's bets of 15, a few an outcome at random: listed a pleno at a
-  // time without branching on how many (two are taken in any case; a third
-  // is rare), priced together as one more category, then each pleno's prize
-  // over its chance. An outcome that wins nothing else wins with them when
-  // they are paid. Each outcome's best (`tope_`) is known then.
-  void TeselaDeQuinces(const Nucleos& nucleos, const Quinces& quinces, std::size_t t, std::size_t lugar0,
-                       std::size_t w) {
-    const std::size_t primero = t * p_.tramo + lugar0;  // the tile's first outcome
-    std::size_t n = 0;
-    for (std::size_t x = 0; x < w; ++x) {
-      std::uint32_t resto = quinces.Mascara(primero + x);
-      for (int dos = 0; dos < 2; ++dos) {
-        quincesTesela_[n] = {static_cast<std::uint16_t>(x),
-                             static_cast<std::uint16_t>(std::countr_zero(resto | 0x10000u))};
-        n += resto != 0 ? 1 : 0;
-        resto &= resto - 1;
-      }
-      for (; resto != 0; resto &= resto - 1) {
-        quincesTesela_[n++] = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(std::countr_zero(resto))};
-      }
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-      const auto [x, pl] = quincesTesela_[k];
-      cuantasQuince_[k] = static_cast<std::uint32_t>(quinces.Cuantas(primero + x, pl));
-      chanceQuince_[k] = ChanceQuince(x, pl);
-    }
-    if (datos_.publico.pleno) {
-      for (std::size_t k = 0; k < n; k += kAnchoTesela) {
-        nucleos.ValorarTesela({cuantasQuince_.data() + k, nullptr, nullptr, nullptr, nullptr},
-                              {chanceQuince_.data() + k, nullptr, nullptr, nullptr, nullptr}, {fondo_[0], 0, 0, 0, 0},
-                              otras_, std::min(kAnchoTesela, n - k), centimosQuince_.data() + k);
-      }
-    } else {
-      std::fill_n(centimosQuince_.begin(), n, 0.0);
-    }
-    std::copy_n(base_.begin(), w, tope_.begin());
-    const double alto = probabilidadAlto_[t];
-    const double* bajo = probabilidadBajo_.data() + lugar0;
-    double centimos = 0;
-    double premiado = 0;
-    double algunQuince = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      const auto [x, pl] = quincesTesela_[k];
-      const double chance = alto * bajo[x] * probabilidadPleno_[pl];
-      const double c = centimosQuince_[k];
-      centimos += chance * c;
-      premiado += base_[x] == 0 && c > 0 ? chance : 0.0;
-      algunQuince += chance;
-      tope_[x] = std::max(tope_[x], base_[x] + c);
-    }
-    sumas_[0] += centimos;
-    sumas_[1] += premiado;
-    probabilidadQuince_ += algunQuince;
-    for (std::size_t x = 0; x < w; ++x) tope_[x] /= 100;
-  }
-
-  // What `quince` bets of 15 add with pleno code - 1 `pleno`, cents;
-  // nothing without the public's shares of the pleno.
-  double Quince(std::size_t x, unsigned pleno, std::int32_t quince) const {
-    if (!datos_.publico.pleno || quince == 0) return 0;
-    return quince * CentimosEstimados(fondo_[0], otras_ * ChanceQuince(x, pleno), quince);
-  }
-
-  // The chance of a public bet hitting the 15 of outcome x of the tile with
-  // pleno code - 1 `pleno`.
-  double ChanceQuince(std::size_t x, unsigned pleno) const { return cola_[4][x] * acertarPleno_[pleno]; }
-
-  Signo SignoDecidido(int m) const {
-    const auto a = p_.columna.signos;
-    return static_cast<Signo>((a >> m & 1u) | ((a >> (TablaApuestas::kDesplazamiento2 + m) & 1u) << 1));
-  }
-
-  // The tree of pending matches j = desde down to hasta, the most weighty
-  // first, each level one trial: `hoja` gets each outcome's index (pending
-  // match j weighing 3^(j - hasta)), its distribution and its chance.
-  template <typename Hoja>
-  void Arbol(const Distribucion& d, double prob, int j, int hasta, std::size_t indice,
-             const std::array<std::array<double, 3>, kPartidos>& q,
-             const std::array<std::array<double, 3>, kPartidos>& pr, const Hoja& hoja) const {
-    if (j < hasta) {
-      hoja(indice, d, prob);
-      return;
-    }
-    const auto m = static_cast<std::size_t>(p_.pendientes[static_cast<std::size_t>(j)]);
-    for (std::size_t s = 0; s < 3; ++s) {
-      Distribucion siguiente = d;
-      siguiente.Anadir(q[m][s]);
-      Arbol(siguiente, prob * pr[m][s], j - 1, hasta, indice * 3 + s, q, pr, hoja);
-    }
-  }
-
-  const Planteamiento& p_;
-  const DatosEstimacion& datos_;
-  double otras_;
-  std::size_t tramos_;
-  std::array<double, 6> fondo_{};
-  std::vector<Distribucion> alto_;
-  std::vector<double> probabilidadAlto_;
-  std::vector<double> bajo_;  // [hits * tramo + place]
-  std::vector<double> probabilidadBajo_;
-  std::array<double, kPlenos> acertarPleno_{};
-  std::array<double, kPlenos> probabilidadPleno_{};
-  std::array<std::array<double, kAnchoTesela>, 5> cola_{};
-  std::array<double, kAnchoTesela> base_{};  // cents
-  std::array<double, kAnchoTesela> tope_{};  // euros
-  // The tile's bets of 15, by outcome of the tile and pleno code - 1; how
-  // many, the chance of a public bet hitting the same, what they win (cents).
-  struct QuinceDeTesela {
-    std::uint16_t desenlace;
-    std::uint16_t pleno;
-  };
-  // Room for every pleno of every outcome, and one entry more written past the last.
-  std::vector<QuinceDeTesela> quincesTesela_ = std::vector<QuinceDeTesela>(kAnchoTesela * kPlenos + 1);
-  std::vector<std::uint32_t> cuantasQuince_ = std::vector<std::uint32_t>(kAnchoTesela * kPlenos);
-  std::vector<double> chanceQuince_ = std::vector<double>(kAnchoTesela * kPlenos);
-  std::vector<double> centimosQuince_ = std::vector<double>(kAnchoTesela * kPlenos);
-  // Over the outcomes so far, by their chances: the winnings in cents, the
-  // chance of winning anything, of some bet of 14, ... 10; and of a 15.
-  std::array<double, 7> sumas_{};
-  double probabilidadQuince_ = 0;
-};
-
 }  // namespace
 
 DesenlacePendiente DesenlacesPendientes::operator[](std::size_t i) const {
@@ -484,7 +260,7 @@ DesenlacePendiente DesenlacesPendientes::operator[](std::size_t i) const {
 }
 
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
-                                        const std::array<double, 6>* importes, int mostrar, const Nucleos& nucleos) {
+                                        const PorCategoria<double>* importes, int mostrar, const Nucleos& nucleos) {
   return EscrutarPendientes(tabla, columna, Valoracion{.importes = importes}, mostrar, nucleos);
 }
 
@@ -524,28 +300,35 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
     for (std::size_t e = 0; e < contadas; ++e) agrupadas[siguiente[claves[e] >> kBitsTramo]++] = claves[e];
   }
 
+  // Every outcome's levels once the runs are spread: the run's own with one
+  // run, which the tiles then read in place; otherwise gathered run by run.
   const Ventana medio = VentanaTras(p, p.internos);
-  std::array<Cuentas, kPartidos + 1> nivel;
-  for (int h = medio.bajo; h <= medio.alto; ++h) nivel[static_cast<std::size_t>(h)] = NuevasCuentas(n);
+  Borrador b(tramo);
+  std::array<Cuentas, kPartidos + 1> reunidos;
+  std::array<const std::uint32_t*, kPartidos + 1> nivel{};
+  for (int h = medio.bajo; h <= medio.alto; ++h) {
+    const auto i = static_cast<std::size_t>(h);
+    if (tramos > 1) reunidos[i] = NuevasCuentas(n);
+    nivel[i] = tramos > 1 ? reunidos[i].get() : b.Nivel(h);
+  }
   // The bets that make a 15 somewhere, noted as each run is counted.
   Quinces quinces(n);
   {
     const Cuentas anotadas = NuevasCuentas(apuestas.size());
-    Borrador b(tramo);
     for (std::size_t t = 0; t < tramos; ++t) {
       if (!Seguir(0.5 * static_cast<double>(t) / static_cast<double>(tramos))) return std::nullopt;
-      for (int h = inicio.bajo; h <= inicio.alto; ++h) std::fill_n(b.Nivel(h), tramo, 0u);
       std::size_t hechas = 0;
       if (tramos == 1) {
-        nucleos.ContarApuestas(p, inicio.bajo, apuestas, b.Nivel(0), anotadas.get(), &hechas);
+        hechas = ContarElTramo(nucleos, p, apuestas, b, inicio.alto, anotadas.get());
       } else {
+        for (int h = inicio.bajo; h <= inicio.alto; ++h) std::fill_n(b.Nivel(h), tramo, 0u);
         nucleos.ContarClaves(p, {agrupadas.get() + comienzo[t], comienzo[t + 1] - comienzo[t]},
                              static_cast<std::uint32_t>(t * tramo), b.Nivel(0), anotadas.get(), &hechas);
       }
       quinces.Anotar({anotadas.get(), hechas});
       Esparcir(nucleos, p, b, tramo, 1, 0, p.internos);
-      for (int h = medio.bajo; h <= medio.alto; ++h) {
-        std::copy_n(b.Nivel(h), tramo, nivel[static_cast<std::size_t>(h)].get() + t * tramo);
+      for (int h = medio.bajo; tramos > 1 && h <= medio.alto; ++h) {
+        std::copy_n(b.Nivel(h), tramo, reunidos[static_cast<std::size_t>(h)].get() + t * tramo);
       }
     }
   }
@@ -555,53 +338,66 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
   // The rest mix entries a run apart: spread over tiles of neighbouring
   // places of every run, each outcome ranked as its tile is done.
   using Candidato = DesenlacesPendientes::Candidato;
-  const std::array<double, 6>* importes = valoracion.importes;
-  std::optional<Estimador> estimador;
-  if (valoracion.estimacion != nullptr) estimador.emplace(p, *valoracion.estimacion);
-  Clasificacion<Candidato> clasificacion(p, importes != nullptr || estimador.has_value(),
+  const PorCategoria<double>* importes = valoracion.importes;
+  ValoradorTeselas* valorador = valoracion.valorador;
+  if (valorador != nullptr) valorador->Empezar(p, nucleos);
+  Clasificacion<Candidato> clasificacion(p, importes != nullptr || valorador != nullptr,
                                          std::min(n * plenos, static_cast<std::size_t>(std::max(mostrar, 0))));
   const std::size_t ancho = std::min(kAnchoTesela, tramo);
   const Ventana fin = VentanaTras(p, k);
-  Borrador b(tramos * ancho);
+  Borrador mezcla(tramos > 1 ? tramos * ancho : 0);
+  std::array<double, kAnchoTesela> base{};  // euros, as the valuation gives them
+  std::array<double, kAnchoTesela> tope{};
   for (std::size_t lugar0 = 0; lugar0 < tramo; lugar0 += ancho) {
     if (!Seguir(0.5 + 0.5 * static_cast<double>(lugar0) / static_cast<double>(tramo))) return std::nullopt;
     const std::size_t w = std::min(ancho, tramo - lugar0);
+    // A tile's levels: with one run, every match is spread already.
+    std::array<const std::uint32_t*, kPartidos + 1> deTesela{};
     for (int h = medio.bajo; h <= medio.alto; ++h) {
-      const std::uint32_t* desde = nivel[static_cast<std::size_t>(h)].get() + lugar0;
-      std::uint32_t* hacia = b.Nivel(h);
+      const std::uint32_t* desde = nivel[static_cast<std::size_t>(h)] + lugar0;
+      if (tramos == 1) {
+        deTesela[static_cast<std::size_t>(h)] = desde;
+        continue;
+      }
+      std::uint32_t* hacia = mezcla.Nivel(h);
       for (std::size_t t = 0; t < tramos; ++t) std::copy_n(desde + t * tramo, w, hacia + t * w);
     }
-    Esparcir(nucleos, p, b, tramos * w, w, p.internos, k);
-    std::array<const std::uint32_t*, 5> premiados{};  // 14 hits down to 10
+    if (tramos > 1) {
+      Esparcir(nucleos, p, mezcla, tramos * w, w, p.internos, k);
+      for (int h = fin.bajo; h <= fin.alto; ++h) deTesela[static_cast<std::size_t>(h)] = mezcla.Nivel(h);
+    }
+    std::array<const std::uint32_t*, kCategoriasDeSignos> premiados{};  // 14 hits down to 10
     for (int h = 14; h >= kMinimoPremiado; --h) {
-      if (h >= fin.bajo && h <= fin.alto) premiados[static_cast<std::size_t>(14 - h)] = b.Nivel(h);
+      if (h >= fin.bajo && h <= fin.alto) premiados[CategoriaDeAciertos(h) - 1] = deTesela[static_cast<std::size_t>(h)];
     }
     for (std::size_t t = 0; t < tramos; ++t) {
-      if (estimador) {
-        std::array<const std::uint32_t*, 5> cuentas{};
-        for (std::size_t r = 0; r < 5; ++r) cuentas[r] = premiados[r] != nullptr ? premiados[r] + t * w : nullptr;
-        estimador->Tesela(nucleos, quinces, t, lugar0, w, cuentas);
+      if (valorador != nullptr) {
+        TeselaDesenlaces tesela{.tramo = t, .lugar0 = lugar0, .ancho = w, .quinces = &quinces};
+        for (std::size_t r = 0; r < premiados.size(); ++r) {
+          tesela.cuentas[r] = premiados[r] != nullptr ? premiados[r] + t * w : nullptr;
+        }
+        valorador->Valorar(tesela, {base.data(), w}, {tope.data(), w});
       }
       for (std::size_t x = 0; x < w; ++x) {
-        // Priced, most outcomes are not worth a look: not even their best
+        // Valued, most outcomes are not worth a look: not even their best
         // pleno reaches the worst of the best.
-        if (estimador && !clasificacion.PodriaEntrar(estimador->Tope(x))) continue;
+        if (valorador != nullptr && !clasificacion.PodriaEntrar(tope[x])) continue;
         const std::size_t i = t * tramo + lugar0 + x;
-        std::array<std::int32_t, 6> cuenta{};
-        for (std::size_t r = 0; r < 5; ++r) {
+        PorCategoria<std::int32_t> cuenta{};
+        for (std::size_t r = 0; r < premiados.size(); ++r) {
           if (premiados[r] != nullptr) cuenta[r + 1] = static_cast<std::int32_t>(premiados[r][t * w + x]);
         }
         // What the outcome's bets win without a 15, and with `quince` 15s.
-        // The estimate, when there is one, ranks before fixed amounts.
-        double base = 0;
-        if (estimador) {
-          base = estimador->Base(x);
+        // The valuation, when there is one, ranks before fixed amounts.
+        double sinQuince = 0;
+        if (valorador != nullptr) {
+          sinQuince = base[x];
         } else if (importes != nullptr) {
-          for (std::size_t r = 1; r < 6; ++r) base += (*importes)[r] * cuenta[r];
+          for (std::size_t r = 1; r < kCategoriasDePremio; ++r) sinQuince += (*importes)[r] * cuenta[r];
         }
         const auto ConQuince = [&](unsigned pleno, std::int32_t quince) {
-          if (estimador) return estimador->ConQuince(x, pleno, quince);
-          return importes != nullptr ? base + (*importes)[0] * quince : 0.0;
+          if (valorador != nullptr) return valorador->ConQuince(x, pleno, quince);
+          return importes != nullptr ? sinQuince + (*importes)[0] * quince : 0.0;
         };
         const std::uint32_t conQuince = quinces.Mascara(i);  // the pleno codes - 1 that some bet of 15 has
         for (std::uint32_t resto = conQuince; resto != 0; resto &= resto - 1) {
@@ -613,10 +409,10 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
         // order, until one stays out, which keeps out those after it.
         cuenta[0] = 0;
         if (!p.plenoPendiente) {
-          if (conQuince == 0) clasificacion.Proponer(cuenta, base, i, 0);
+          if (conQuince == 0) clasificacion.Proponer(cuenta, sinQuince, i, 0);
         } else {
           for (std::size_t pl = 0; pl < plenos; ++pl) {
-            if ((conQuince >> pl & 1u) == 0 && !clasificacion.Proponer(cuenta, base, i, pl)) break;
+            if ((conQuince >> pl & 1u) == 0 && !clasificacion.Proponer(cuenta, sinQuince, i, pl)) break;
           }
         }
       }
@@ -627,7 +423,6 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
   resultado.pendientes_ = p.pendientes;
   resultado.plenoPendiente_ = p.plenoPendiente;
   resultado.mejores_ = std::move(clasificacion).Ordenados();
-  if (estimador) resultado.esperanza_ = estimador->Resultado();
   return resultado;
 }
 

@@ -6,40 +6,28 @@
 #include <optional>
 #include <vector>
 
+#include "Categorias.h"
 #include "ColumnaGanadora.h"
-#include "Estimacion.h"
 #include "Nucleos.h"
 #include "TablaApuestas.h"
+#include "ValoradorTeselas.h"
 
 namespace velarion {
 
 // One outcome of the matches (and pleno) still without result.
 struct DesenlacePendiente {
-  ColumnaGanadora columna;                  // the column with the outcome filled in
-  std::array<std::int32_t, 6> premiados{};  // bets with 15, 14, 13, 12, 11, 10 hits, as the calculator counts them
-  double euros = 0;                         // what they win at the given amounts
+  ColumnaGanadora columna;                 // the column with the outcome filled in
+  PorCategoria<std::int32_t> premiados{};  // bets with 15, 14, 13, 12, 11, 10 hits, as the calculator counts them
+  double euros = 0;                        // what they win at the given amounts
 };
 
-// The prizes estimated from the public's shares, and the chances of the
-// outcomes: the public's shares too, or the user's own.
-struct ModeloEstimacion {
-  DatosEstimacion datos;
-  PorcentajesJornada probabilidades;
-};
-
-// What the pending matches can bring, over the chances of their outcomes.
-struct Esperanza {
-  double valor = 0;                               // the expected winnings
-  double probabilidadPremio = 0;                  // of winning anything
-  std::array<double, 6> probabilidadCategoria{};  // of some bet of each category, 15 first
-};
-
-// How outcomes are ranked: by estimated winnings when there is an estimate,
-// otherwise by money won at fixed amounts (per bet, 15 hits first), otherwise
-// by the bets of 15, then 14, ... then 10.
+// How outcomes are ranked: by what `valorador` says they are worth when
+// there is one (an estimate of the prizes), otherwise by money won at fixed
+// amounts (per bet, 15 hits first), otherwise by the bets of 15, then 14,
+// ... then 10.
 struct Valoracion {
-  const std::array<double, 6>* importes = nullptr;
-  const ModeloEstimacion* estimacion = nullptr;
+  const PorCategoria<double>* importes = nullptr;
+  ValoradorTeselas* valorador = nullptr;
 };
 
 // Told how far the work has gone, 0 to 1, now and then; false stops it.
@@ -53,15 +41,13 @@ class DesenlacesPendientes {
   std::size_t size() const { return mejores_.size(); }
   bool empty() const { return mejores_.empty(); }
   DesenlacePendiente operator[](std::size_t i) const;
-  // With estimated prizes, what every outcome together can bring.
-  const std::optional<Esperanza>& EsperanzaDelSistema() const { return esperanza_; }
 
  private:
   friend std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas&, const ColumnaGanadora&,
                                                                 const Valoracion&, int, const ProgresoPendientes&,
                                                                 const Nucleos&);
   struct Candidato {
-    std::array<std::int32_t, 6> premiados;
+    PorCategoria<std::int32_t> premiados;
     double euros;
     std::uint32_t orden;  // outcome order: match by match, the first pending match first, then the pleno
   };
@@ -70,7 +56,6 @@ class DesenlacesPendientes {
   std::vector<int> pendientes_;
   bool plenoPendiente_ = false;
   std::vector<Candidato> mejores_;
-  std::optional<Esperanza> esperanza_;
 };
 
 // Every outcome of the entries of `columna` without result (3^k for k
@@ -78,7 +63,7 @@ class DesenlacesPendientes {
 // first as `valoracion` says; ties in the order of the outcomes (1 before X
 // before 2, match by match, then the pleno). The first `mostrar` are kept,
 // never more than the outcomes there are. The bets are read once, not once
-// per outcome; with estimated prizes, every outcome is priced and weighed.
+// per outcome; a valuation is handed every outcome, a tile at a time.
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
                                         const Valoracion& valoracion, int mostrar,
                                         const Nucleos& nucleos = NucleosParaEsteProcesador());
@@ -91,7 +76,7 @@ std::optional<DesenlacesPendientes> EscrutarPendientes(const TablaApuestas& tabl
 
 // The same, ranked by money at `importes` when given.
 DesenlacesPendientes EscrutarPendientes(const TablaApuestas& tabla, const ColumnaGanadora& columna,
-                                        const std::array<double, 6>* importes, int mostrar,
+                                        const PorCategoria<double>* importes, int mostrar,
                                         const Nucleos& nucleos = NucleosParaEsteProcesador());
 
 }  // namespace velarion

@@ -9,12 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "Categorias.h"
 #include "ColumnaGanadora.h"
 #include "TablaApuestas.h"
 
 namespace velarion {
-
-inline constexpr int kMinimoPremiado = 10;  // the lowest category that pays
 
 // The first pending matches, up to 10, are spread over runs of 3^10
 // outcomes in a row, whose levels of hits stay in the cache; the rest over
@@ -34,6 +33,7 @@ inline constexpr unsigned kBitsTramo = kBitsLugarNivel + 4;
 inline constexpr std::uint32_t Quince(std::uint32_t desenlace, unsigned pleno) { return desenlace << 4 | pleno; }
 
 struct Planteamiento {
+  ColumnaGanadora ganadora{};   // the column as given
   ColumnaEmpaquetada columna;   // the decided matches and pleno
   std::vector<int> pendientes;  // matches without result, in order
   bool plenoPendiente = false;

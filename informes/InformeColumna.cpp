@@ -1,7 +1,5 @@
 #include "InformeColumna.h"
 
-#include <new>
-
 #include "Columna.h"
 #include "Escrutinio.h"
 #include "Numeros.h"
@@ -14,8 +12,8 @@ namespace {
 // One outcome a line; written straight as bytes, for lists of millions.
 QByteArray LineaDesenlace(const DesenlacePendiente& d, bool porDinero) {
   QByteArray linea = TextoColumna(d.columna).toLatin1();
-  for (std::size_t r = 0; r < 6; ++r) {
-    linea += "  " + QByteArray::number(15 - static_cast<int>(r)) + ": " + QByteArray::number(d.premiados[r]);
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+    linea += "  " + QByteArray::number(AciertosDeCategoria(r)) + ": " + QByteArray::number(d.premiados[r]);
   }
   if (porDinero) linea += "  Euros: " + Importe(d.euros);
   return linea + '\n';
@@ -23,42 +21,64 @@ QByteArray LineaDesenlace(const DesenlacePendiente& d, bool porDinero) {
 
 QByteArray Porcentaje(double p) { return Importe(p * 100); }
 
+// The estimate's model with the file's bets counted in: they are part of
+// the public.
+std::optional<ModeloEstimacion> ModeloDelFichero(const OpcionesColumna& opciones, const FicheroEscrutado& fichero) {
+  std::optional<ModeloEstimacion> modelo = opciones.estimacion;
+  if (modelo) modelo->datos.apuestasUsuario = fichero.apuestas;
+  return modelo;
+}
+
 }  // namespace
 
-std::optional<ColumnaEscrutada> EscrutarColumna(const OpcionesColumna& opciones, const FicheroEscrutado& fichero,
-                                                const TablaApuestas& tabla, AciertosApuesta& aciertos,
-                                                const QString& texto, const ColumnaGanadora& columna,
-                                                const ProgresoPendientes& progreso) {
+ColumnaEscrutada EscrutarAciertos(const OpcionesColumna& opciones, const FicheroEscrutado& fichero,
+                                  const TablaApuestas& tabla, AciertosApuesta& aciertos, const QString& texto,
+                                  const ColumnaGanadora& columna) {
   ColumnaEscrutada c;
   c.fichero = fichero.nombre;
   c.texto = texto;
   c.invertido = fichero.apuestas * kEurosApuesta;
   ContarAciertos(tabla, columna, aciertos, c.contador);
-  // The user's bets are part of the public.
-  std::optional<ModeloEstimacion> modelo = opciones.estimacion;
-  if (modelo) modelo->datos.apuestasUsuario = fichero.apuestas;
-  const bool pendiente = TienePendientes(columna);
-  if (modelo && !pendiente) {
+  const std::optional<ModeloEstimacion> modelo = ModeloDelFichero(opciones, fichero);
+  if (modelo && !TienePendientes(columna)) {
     const ContadorAciertos& k = c.contador;
     EstimacionColumna e;
     e.recaudacion = modelo->datos.recaudacion;
-    e.premiados = {k[15], k[14], k[13], k[12], k[11], k[10]};
+    for (std::size_t r = 0; r < kCategoriasDePremio; ++r)
+      e.premiados[r] = k[static_cast<std::size_t>(AciertosDeCategoria(r))];
     e.premios = EstimarPremios(modelo->datos, ProbabilidadesPublico(modelo->datos.publico, columna), e.premiados);
     c.estimacion = e;
   }
   c.porDinero = modelo.has_value() || opciones.importes.has_value();
-  if (opciones.pendientes && pendiente) {
-    const Valoracion valoracion{.importes = opciones.importes ? &*opciones.importes : nullptr,
-                                .estimacion = modelo ? &*modelo : nullptr};
-    try {
-      c.pendientes = EscrutarPendientes(tabla, columna, valoracion, opciones.mostrar, progreso);
-      if (!c.pendientes) return std::nullopt;
-    } catch (const std::bad_alloc&) {  // a long list asked for, or a small machine
-      c.pendientes = std::nullopt;
-      c.error = QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta");
-    }
+  return c;
+}
+
+std::optional<DesenlacesEstimados> EscrutarDesenlaces(const OpcionesColumna& opciones, const FicheroEscrutado& fichero,
+                                                      const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                                                      const ProgresoPendientes& progreso) {
+  if (const std::optional<ModeloEstimacion> modelo = ModeloDelFichero(opciones, fichero)) {
+    return EstimarPendientes(tabla, columna, *modelo, opciones.mostrar, progreso);
+  }
+  const Valoracion valoracion{.importes = opciones.importes ? &*opciones.importes : nullptr};
+  std::optional<DesenlacesPendientes> d = EscrutarPendientes(tabla, columna, valoracion, opciones.mostrar, progreso);
+  if (!d) return std::nullopt;
+  return DesenlacesEstimados(std::move(*d));
+}
+
+std::optional<ColumnaEscrutada> EscrutarColumna(const OpcionesColumna& opciones, const FicheroEscrutado& fichero,
+                                                const TablaApuestas& tabla, AciertosApuesta& aciertos,
+                                                const QString& texto, const ColumnaGanadora& columna,
+                                                const ProgresoPendientes& progreso) {
+  ColumnaEscrutada c = EscrutarAciertos(opciones, fichero, tabla, aciertos, texto, columna);
+  if (ConDesenlaces(opciones, columna)) {
+    c.pendientes = EscrutarDesenlaces(opciones, fichero, tabla, columna, progreso);
+    if (!c.pendientes) return std::nullopt;
   }
   return c;
+}
+
+bool ConDesenlaces(const OpcionesColumna& opciones, const ColumnaGanadora& columna) {
+  return opciones.pendientes && TienePendientes(columna);
 }
 
 QByteArray Importe(double euros) { return QByteArray::fromStdString(FormatoDosDecimales(euros, {".", ""})); }
@@ -70,10 +90,10 @@ void EscribirColumna(const ColumnaEscrutada& c, const std::function<void(QByteAr
   if (c.estimacion) {
     const EstimacionColumna& e = *c.estimacion;
     escribir("\nEstimación de premios (recaudación " + Importe(e.recaudacion) + " Euros):\n");
-    for (std::size_t r = 0; r < 6; ++r) {
+    for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
       const auto& otros = e.premios.otros[r];
       const auto& premio = e.premios.premio[r];
-      escribir(QByteArray::number(15 - static_cast<int>(r)) + " : " + QByteArray::number(e.premiados[r]) +
+      escribir(QByteArray::number(AciertosDeCategoria(r)) + " : " + QByteArray::number(e.premiados[r]) +
                " acertantes (otros " + (otros ? Importe(*otros) : QByteArray("sin datos")) + ")  premio estimado " +
                (premio ? Importe(*premio) + " Euros" : QByteArray("sin datos")) + "\n");
     }

@@ -8,7 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "Estimacion.h"
+#include "Categorias.h"
+#include "DesenlacesEstimados.h"
+#include "EstimacionPremios.h"
+#include "ModeloEstimacion.h"
 #include "Pendientes.h"
 #include "TablaApuestas.h"
 
@@ -17,18 +20,17 @@ namespace velarion {
 // What velarion-escrutinio finds, and the "Lo que falta" window shows, before
 // it is written as text or JSON.
 
-// One bets file.
+// One bets file, imported.
 struct FicheroEscrutado {
   QString nombre;  // the path as given, in a readable form
   std::int32_t apuestas = 0;
   QStringList avisos;  // the import's warnings, in the main window's words
-  QString error;       // the import failed: the main window's message; no columns follow
 };
 
 // The prizes of a complete result estimated from the public's shares.
 struct EstimacionColumna {
   double recaudacion = 0;
-  std::array<std::int32_t, 6> premiados{};  // the user's winning bets, 15 first
+  PorCategoria<std::int32_t> premiados{};  // the user's winning bets, 15 first
   EstimacionPremios premios;
 };
 
@@ -40,15 +42,14 @@ struct ColumnaEscrutada {
   std::optional<QString> informe;               // the calculator's prize report, when amounts were given
   std::optional<EstimacionColumna> estimacion;  // a complete column, with the public's shares
   // The best outcomes of the pending matches, when asked for and some are pending.
-  std::optional<DesenlacesPendientes> pendientes;
+  std::optional<DesenlacesEstimados> pendientes;
   bool porDinero = false;  // the outcomes are worth money (amounts or estimate)
   double invertido = 0;    // the stake of the file's bets, euros
-  QString error;           // the outcomes found no memory
 };
 
 // What is asked of every column besides its hits.
 struct OpcionesColumna {
-  std::optional<std::array<double, 6>> importes;  // per bet, 15 hits first
+  std::optional<PorCategoria<double>> importes;  // per bet, 15 hits first
   // Prizes estimated from the public's shares and the revenue; the user's
   // bets are counted in as each file is scrutinised.
   std::optional<ModeloEstimacion> estimacion;
@@ -56,15 +57,29 @@ struct OpcionesColumna {
   int mostrar = 10;         // how many of them
 };
 
-// One column against a file's bets: its hits (each bet's in `aciertos`),
-// the estimate of a complete column, the outcomes of a pending one as
-// `progreso` lets them be worked out. Nothing when it stopped them; no
-// memory for them is said in `error`. The calculator's report is the
-// caller's.
+// One column against a file's bets: its hits (each bet's in `aciertos`) and
+// the estimate of a complete column; not the outcomes of a pending one. The
+// calculator's report is the caller's.
+ColumnaEscrutada EscrutarAciertos(const OpcionesColumna& opciones, const FicheroEscrutado& fichero,
+                                  const TablaApuestas& tabla, AciertosApuesta& aciertos, const QString& texto,
+                                  const ColumnaGanadora& columna);
+
+// The best outcomes of a column with matches or the pleno pending, as
+// `progreso` lets them be worked out; nothing when it stopped them. No
+// memory for them is std::bad_alloc, as anywhere.
+std::optional<DesenlacesEstimados> EscrutarDesenlaces(const OpcionesColumna& opciones, const FicheroEscrutado& fichero,
+                                                      const TablaApuestas& tabla, const ColumnaGanadora& columna,
+                                                      const ProgresoPendientes& progreso = {});
+
+// Both: the hits, and the outcomes when they are asked for and some are
+// pending. Nothing when `progreso` stopped them.
 std::optional<ColumnaEscrutada> EscrutarColumna(const OpcionesColumna& opciones, const FicheroEscrutado& fichero,
                                                 const TablaApuestas& tabla, AciertosApuesta& aciertos,
                                                 const QString& texto, const ColumnaGanadora& columna,
                                                 const ProgresoPendientes& progreso = {});
+
+// Whether the outcomes of `columna` are asked for and there are any.
+bool ConDesenlaces(const OpcionesColumna& opciones, const ColumnaGanadora& columna);
 
 // Amounts as a program writes them: two decimals and ".", whatever the locale.
 QByteArray Importe(double euros);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Categorias.h"
 #include "ColumnaGanadora.h"
 #include "Estimacion.h"
 #include "Numeros.h"
@@ -11,13 +12,13 @@
 
 namespace velarion {
 
-// The texts of the calculator's two boxes of a row: row k is the category
-// with 15 - k hits.
+// The texts of the calculator's two boxes of a row: row k is category k
+// (AciertosDeCategoria(k) hits).
 struct FilaPremio {
   QString cuenta;
   QString importe;
 };
-using FilasPremios = std::array<FilaPremio, 6>;
+using FilasPremios = PorCategoria<FilaPremio>;
 
 // The money won: the sum over the rows of count x amount, each read by the
 // user's locale; 0 when any row does not convert (an empty box, a text that is

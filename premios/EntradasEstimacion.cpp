@@ -95,8 +95,9 @@ Resultado<EntradasEstimacion> LeerEntradas(const QByteArray& contenido, const QS
       entradas.recaudacion = *valor;
     } else if (linea.startsWith(kReparto)) {
       const QStringList partes = linea.mid(kReparto.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-      if (partes.size() != 6) return Error(QStringLiteral("el reparto necesita 6 porcentajes, de 15 a 10"));
-      for (std::size_t r = 0; r < 6; ++r) {
+      if (partes.size() != static_cast<qsizetype>(kCategoriasDePremio))
+        return Error(QStringLiteral("el reparto necesita 6 porcentajes, de 15 a 10"));
+      for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
         const std::optional<double> valor = NumeroNoNegativo(partes[static_cast<qsizetype>(r)]);
         if (!valor) return Error(QStringLiteral("«%1» no es un porcentaje").arg(partes[static_cast<qsizetype>(r)]));
         entradas.reparto[r] = *valor;
@@ -146,32 +147,23 @@ Esperado<ModeloEstimacion, QString> ModeloDeEntradas(const EntradasEstimacion& e
   if (!(entradas.recaudacion > 0)) {
     return Fallo{QStringLiteral("Falta la recaudación: sin ella no se estiman los premios")};
   }
-  if (const auto problema = ProblemaImporte(entradas.recaudacion)) {
-    return Fallo{QStringLiteral("Recaudación: el importe %1").arg(*problema)};
-  }
-  for (std::size_t r = 0; r < entradas.bote.size(); ++r) {
-    if (const auto problema = ProblemaImporte(entradas.bote[r])) {
-      return Fallo{QStringLiteral("Bote de %1: el importe %2").arg(15 - static_cast<int>(r)).arg(*problema)};
-    }
-  }
-  if (const auto problema = ProblemaReparto(entradas.reparto)) return Fallo{QStringLiteral("Reparto: ") + *problema};
-  const std::optional<PorcentajesJornada> publico = Normalizar(entradas.porcentajes);
-  if (!publico) return Fallo{QStringLiteral("Los porcentajes son demasiado grandes para estimar los premios")};
-  ModeloEstimacion modelo;
-  modelo.datos.publico = *publico;
-  modelo.datos.recaudacion = entradas.recaudacion;
-  modelo.datos.reparto = entradas.reparto;
-  modelo.datos.bote = {entradas.bote[0], entradas.bote[1], 0, 0, 0, 0};
-  modelo.probabilidades = *publico;
+  // The rest as every estimate checks and builds its model.
+  const ImportesJornada importes{.recaudacion = entradas.recaudacion,
+                                 .reparto = entradas.reparto,
+                                 .bote = {entradas.bote[0], entradas.bote[1], 0, 0, 0, 0}};
+  std::optional<Resultado<FilasPorcentajes>> propias;
   if (entradas.probabilidades) {
     if (const int m = FilaVacia(*entradas.probabilidades)) {
       return Fallo{QStringLiteral("Faltan las probabilidades propias del partido %1").arg(m)};
     }
-    const std::optional<PorcentajesJornada> propias = Normalizar(*entradas.probabilidades);
-    if (!propias) return Fallo{QStringLiteral("Las probabilidades propias son demasiado grandes")};
-    modelo.probabilidades = *propias;
+    propias = Resultado<FilasPorcentajes>(*entradas.probabilidades);
   }
-  return modelo;
+  Esperado<ModeloEstimacion, FalloModelo> modelo = ConstruirModelo(importes, entradas.porcentajes, propias);
+  if (!modelo) {
+    const QString texto = TextoFallo(modelo.error());
+    return Fallo{texto.left(1).toUpper() + texto.mid(1)};
+  }
+  return *modelo;
 }
 
 }  // namespace velarion

@@ -5,8 +5,9 @@
 #include <array>
 #include <optional>
 
+#include "Categorias.h"
 #include "FicherosPrograma.h"
-#include "Pendientes.h"
+#include "ModeloEstimacion.h"
 #include "Porcentajes.h"
 #include "Resultado.h"
 
@@ -20,7 +21,7 @@ namespace velarion {
 struct EntradasEstimacion {
   FilasPorcentajes porcentajes;
   double recaudacion = 0;
-  std::array<double, 6> reparto = kRepartoPorDefecto;
+  PorCategoria<double> reparto = kRepartoPorDefecto;
   std::array<double, 2> bote{};  // 15, 14
   std::optional<FilasPorcentajes> probabilidades;
 

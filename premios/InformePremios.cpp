@@ -25,7 +25,7 @@ QString TextoInformePremios(const DatosInformePremios& d, const Separadores& sep
   texto += QStringLiteral("Categoría NºPremios Euros") + fin;
   for (std::size_t k = 0; k < d.filas.size(); ++k) {
     const QString& cuenta = d.filas[k].cuenta;
-    texto += QString::number(15 - static_cast<int>(k)) + QStringLiteral("        ") + cuenta +
+    texto += QString::number(AciertosDeCategoria(k)) + QStringLiteral("        ") + cuenta +
              QString(qMax<qsizetype>(0, 10 - cuenta.size()), QLatin1Char(' ')) + d.filas[k].importe + fin;
   }
   texto += fin;

@@ -10,11 +10,11 @@ std::optional<QString> ProblemaImporte(double euros) {
   return std::nullopt;
 }
 
-std::optional<QString> ProblemaReparto(const std::array<double, 6>& reparto) {
+std::optional<QString> ProblemaReparto(const PorCategoria<double>& reparto) {
   double suma = 0;
   for (std::size_t r = 0; r < reparto.size(); ++r) {
     if (!std::isfinite(reparto[r]) || reparto[r] < 0 || reparto[r] > 100) {
-      return QStringLiteral("el porcentaje de la categoría %1 debe ir de 0 a 100").arg(15 - static_cast<int>(r));
+      return QStringLiteral("el porcentaje de la categoría %1 debe ir de 0 a 100").arg(AciertosDeCategoria(r));
     }
     suma += reparto[r];
   }

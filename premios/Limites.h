@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <optional>
+
+#include "Categorias.h"
 
 namespace velarion {
 
@@ -17,6 +18,6 @@ std::optional<QString> ProblemaImporte(double euros);
 
 // Why the shares of the revenue (percent, 15 hits first) cannot be taken:
 // each from 0 to 100, and all together at most 100.
-std::optional<QString> ProblemaReparto(const std::array<double, 6>& reparto);
+std::optional<QString> ProblemaReparto(const PorCategoria<double>& reparto);
 
 }  // namespace velarion

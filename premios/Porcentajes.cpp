@@ -173,4 +173,10 @@ Resultado<PorcentajesJornada> LeerFicheroPorcentajes(const QString& ruta) {
   return LeerPorcentajes(*contenido, QFileInfo(RutaLegible(ruta)).fileName());
 }
 
+Resultado<FilasPorcentajes> LeerFicheroFilasPorcentajes(const QString& ruta) {
+  const Resultado<QByteArray> contenido = LeerContenidoPorcentajes(ruta);
+  if (!contenido) return Fallo{contenido.error()};
+  return LeerFilasPorcentajes(*contenido, QFileInfo(RutaLegible(ruta)).fileName(), FilasVacias::Prohibidas);
+}
+
 }  // namespace velarion

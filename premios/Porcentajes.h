@@ -48,4 +48,7 @@ Resultado<QByteArray> LeerContenidoPorcentajes(const QString& ruta);
 // The file at `ruta` read and taken.
 Resultado<PorcentajesJornada> LeerFicheroPorcentajes(const QString& ruta);
 
+// Its lines, checked as LeerPorcentajes checks them.
+Resultado<FilasPorcentajes> LeerFicheroFilasPorcentajes(const QString& ruta);
+
 }  // namespace velarion

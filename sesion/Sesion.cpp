@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Columna.h"
+#include "DesenlacesEstimados.h"
 #include "Escritura.h"
 #include "Escrutinio.h"
 #include "FicherosPrograma.h"
@@ -294,15 +295,13 @@ int Sesion::CalcularPendientes(const OpcionesColumna& opciones) {
   fichero.apuestas = apuestas_.TotalApuestas();
   const TablaApuestas tabla = apuestas_.tabla;
   const ColumnaGanadora columna = columna_;
-  const auto Terminar = [this, trabajo, numero](const std::optional<ColumnaEscrutada>& escrutada) {
+  const auto Terminar = [this, trabajo, numero](const Resultado<ColumnaEscrutada>& escrutada) {
     if (trabajo != pendientes_) return;  // a newer one replaced it, or it was stopped
     pendientes_.reset();
     emit PendientesTerminados(numero, escrutada);
   };
   trabajo->sinMemoria = [Terminar] {
-    ColumnaEscrutada sinMemoria;
-    sinMemoria.error = QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta");
-    Terminar(sinMemoria);
+    Terminar(Fallo{QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta")});
   };
   Encargar(trabajo, [this, trabajo, numero, opciones, fichero, tabla, columna, Terminar] {
     QElapsedTimer reloj;
@@ -322,8 +321,9 @@ int Sesion::CalcularPendientes(const OpcionesColumna& opciones) {
           }
           return !trabajo->Detenido();
         });
-    if (trabajo->Detenido()) escrutada.reset();
-    return std::function<void()>([Terminar, escrutada] { Terminar(escrutada); });
+    if (!escrutada || trabajo->Detenido()) return std::function<void()>([] {});
+    auto hecha = std::make_shared<ColumnaEscrutada>(std::move(*escrutada));
+    return std::function<void()>([Terminar, hecha] { Terminar(*hecha); });
   });
   return numero;
 }
@@ -409,9 +409,8 @@ int Sesion::Construir(const DefinicionSistema& definicion, const DatosCondicione
     if (modelo && !trabajo->Detenido()) {
       ModeloEstimacion m = *modelo;
       m.datos.apuestasUsuario = hecho->apuestas.cargadas.TotalApuestas();
-      const std::optional<DesenlacesPendientes> todos =
-          EscrutarPendientes(hecho->apuestas.cargadas.tabla, ColumnaSinResultado(), Valoracion{.estimacion = &m}, 1,
-                             [&](double) { return !trabajo->Detenido(); });
+      const std::optional<DesenlacesEstimados> todos = EstimarPendientes(
+          hecho->apuestas.cargadas.tabla, ColumnaSinResultado(), m, 1, [&](double) { return !trabajo->Detenido(); });
       if (todos) hecho->esperanza = todos->EsperanzaDelSistema();
     }
     std::shared_ptr<const SistemaHecho> listo = std::move(hecho);

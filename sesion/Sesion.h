@@ -193,8 +193,9 @@ class Sesion : public QObject {
   void NombresCambiados();
   // How far the computation `numero` has gone, 0 to 1, about once a frame.
   void PendientesAvanzan(int numero, double hecho);
-  // Its end: the column worked out, or nothing when it was stopped.
-  void PendientesTerminados(int numero, const std::optional<ColumnaEscrutada>& escrutada);
+  // Its end: the column worked out, or why it could not be (no memory for
+  // its outcomes). One stopped tells nothing.
+  void PendientesTerminados(int numero, const Resultado<ColumnaEscrutada>& escrutada);
   // A bets file, or a built system, starts to take the place of the bets.
   void ImportacionEmpezada();
   // How many columns pass the conditions of the count `numero`, or why none can be counted.

@@ -530,6 +530,7 @@ void frmLoQueFalta::Calcular() {
   enCurso_ = true;
   cancelado_ = false;
   escrutada_.reset();
+  sinMemoria_.reset();
   // The table in sight stays, greyed, with its own headers, until the new one comes.
   modelo_->PonerAnticuado(true);
   categorias_->Vaciar();
@@ -577,25 +578,20 @@ void frmLoQueFalta::cmdCancelar_Click() {
   }
 }
 
-void frmLoQueFalta::Terminado(int numero, const std::optional<ColumnaEscrutada>& escrutada) {
+void frmLoQueFalta::Terminado(int numero, const Resultado<ColumnaEscrutada>& escrutada) {
   if (numero != numero_ || !enCurso_) return;
   enCurso_ = false;
   barProgreso->hide();
   cmdCancelar->hide();
-  if (!escrutada || !ultimo_) {
-    cancelado_ = true;
-    cmdCancelar->setText(QStringLiteral("Calcular"));
-    cmdCancelar->show();
-    MostrarEstado();
-    return;
-  }
-  escrutada_ = escrutada;
-  const ColumnaEscrutada& c = *escrutada_;
-  if (!c.error.isEmpty()) {
+  if (!ultimo_) return;
+  if (!escrutada) {
+    sinMemoria_ = escrutada.error();
     modelo_->Vaciar();
     MostrarEstado();
     return;
   }
+  escrutada_ = *escrutada;
+  const ColumnaEscrutada& c = *escrutada_;
   const bool conEuros = ultimo_->opciones.estimacion.has_value();
   std::vector<DesenlacePendiente> filas;
   if (c.pendientes) {
@@ -659,8 +655,8 @@ void frmLoQueFalta::MostrarEstado() {
     texto = *textoMalo_;
   } else if (sinEstimacion_) {
     texto = *sinEstimacion_ + QLatin1Char('.');
-  } else if (escrutada_ && !escrutada_->error.isEmpty()) {
-    texto = escrutada_->error.at(0).toUpper() + escrutada_->error.mid(1) + QLatin1Char('.');
+  } else if (sinMemoria_) {
+    texto = sinMemoria_->at(0).toUpper() + sinMemoria_->mid(1) + QLatin1Char('.');
   } else if (cancelado_) {
     texto = QStringLiteral("Cálculo cancelado.");
   } else if (entradas_.recaudacion > 0 && entradas_.recaudacion < sesion_.TotalApuestas() * kEurosApuesta) {
@@ -905,7 +901,7 @@ void frmLoQueFalta::cmdInforme_Click() { Actuar(&frmLoQueFalta::Informe); }
 void frmLoQueFalta::cmdPasarCalculadora_Click() { Actuar(&frmLoQueFalta::PasarCalculadora); }
 
 void frmLoQueFalta::Informe() {
-  if (!escrutada_ || !escrutada_->error.isEmpty()) {
+  if (!escrutada_) {
     plataforma_.Mensaje(this, IconoMensaje::Error, QStringLiteral("NO HAY DATOS PARA MOSTRAR EN EL BLOC DE NOTAS"));
     return;
   }

@@ -11,6 +11,7 @@
 #include "ColumnaGanadora.h"
 #include "EntradasEstimacion.h"
 #include "InformeColumna.h"
+#include "Resultado.h"
 #include "TablaApuestas.h"
 
 class QLineEdit;
@@ -80,7 +81,7 @@ class frmLoQueFalta : public QWidget {
   void Distribuir();
   void MostrarColumna();
   void Calcular();
-  void Terminado(int numero, const std::optional<ColumnaEscrutada>& escrutada);
+  void Terminado(int numero, const Resultado<ColumnaEscrutada>& escrutada);
   void Cancelar();
   void cmdCancelar_Click();
   void MostrarEntradas(const EntradasEstimacion& entradas);
@@ -114,6 +115,7 @@ class frmLoQueFalta : public QWidget {
   bool cancelado_ = false;                     // the last one was stopped by the user
   std::optional<Calculo> ultimo_;              // what the last computation started from
   std::optional<ColumnaEscrutada> escrutada_;  // its result, when it ended
+  std::optional<QString> sinMemoria_;          // why it could not end
   EntradasEstimacion entradas_;                // the inputs as the last computation took them
   std::optional<QString> sinEstimacion_;       // why those estimate nothing
   std::optional<Orden> pendiente_;             // a command waiting for the computation

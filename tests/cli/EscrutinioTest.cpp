@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "Columna.h"
+#include "DesenlacesEstimados.h"
 #include "Escrutinio.h"
 #include "ImportarApuestas.h"
 #include "InformeColumna.h"
+#include "ModeloEstimacion.h"
 #include "Porcentajes.h"
 #include "Programa.h"
 #include "Rutas.h"
@@ -349,12 +351,12 @@ TEST_F(Cli, EstimacionDePremios) {
   datos.bote[0] = 100000;
   datos.apuestasUsuario = 4;
   const ColumnaGanadora columna = *LeerColumna("1X21X21X21X21X12");
-  const std::array<std::int32_t, 6> premiados{1, 2, 1, 0, 0, 0};
+  const PorCategoria<std::int32_t> premiados{1, 2, 1, 0, 0, 0};
   const EstimacionPremios e = EstimarPremios(datos, ProbabilidadesPublico(datos.publico, columna), premiados);
   QString esperado = "\nEstimación de premios (recaudación 1234567.50 Euros):\n";
-  for (std::size_t r = 0; r < 6; ++r) {
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
     esperado += QStringLiteral("%1 : %2 acertantes (otros %3)  premio estimado %4 Euros\n")
-                    .arg(15 - static_cast<int>(r))
+                    .arg(AciertosDeCategoria(r))
                     .arg(premiados[r])
                     .arg(QString::fromLatin1(Importe(*e.otros[r])), QString::fromLatin1(Importe(*e.premio[r])));
   }
@@ -398,8 +400,7 @@ TEST_F(Cli, EsperanzaDeLoQueFalta) {
   modelo.probabilidades = *LeerFicheroPorcentajes(propias);
   ApuestasCargadas apuestas;
   ASSERT_TRUE(ImportarApuestas(RutaDelSistema(fichero), apuestas, {}));
-  const DesenlacesPendientes d =
-      EscrutarPendientes(apuestas.tabla, *LeerColumna("1X21X21X21X000--"), Valoracion{.estimacion = &modelo}, 10);
+  const DesenlacesEstimados d = EstimarPendientes(apuestas.tabla, *LeerColumna("1X21X21X21X000--"), modelo, 10);
   ASSERT_TRUE(d.EsperanzaDelSistema());
   const Esperanza& e = *d.EsperanzaDelSistema();
   EXPECT_TRUE(salida_.contains("Esperanza : " + QString::fromLatin1(Importe(e.valor)) +
@@ -410,6 +411,94 @@ TEST_F(Cli, EsperanzaDeLoQueFalta) {
   EXPECT_TRUE(salida_.contains(QString::fromLatin1(TextoColumna(d[0].columna).toLatin1()) + "  15: "));
   EXPECT_TRUE(salida_.contains("  Euros: " + QString::fromLatin1(Importe(d[0].euros)) + "\n"));
   EXPECT_GT(e.probabilidadPremio, 0);
+}
+
+// The outcomes of what is left as JSON: each with its column and its bets
+// of 15 down to 10, its euros when they are worth money, and what they bring
+// together when the prizes are estimated; the engine's own figures, in the
+// engine's order.
+TEST_F(Cli, LoQueFaltaEnJson) {
+  QByteArray apuestas;
+  for (const char* linea : {"1X21X21X21X21X12", "1X21X21X21X2XX00", "1X21X21X21X21201", "1X21X21X21X11112",
+                            "2X21X21X21X2221M", "1X21X21X21X21X12", "1121X21X21X2XX0M"}) {
+    apuestas += QByteArray(linea) + "\r\n";
+  }
+  const QString fichero = Escribir("a.txt", apuestas);
+  QByteArray filas;
+  for (int m = 0; m < kPartidos; ++m) filas += QByteArray::number(40 + m) + " 35 25\n";
+  const QString porcentajes = Escribir("porcentajes.txt", filas + "40 30 20 10\n25 35 25 15\n");
+  const QString texto = "1X21X21X21X000--";
+  const ColumnaGanadora columna = *LeerColumna(texto);
+  ApuestasCargadas cargadas;
+  ASSERT_TRUE(ImportarApuestas(RutaDelSistema(fichero), cargadas, {}));
+  const PorCategoria<double> importes{100000, 1500.5, 40, 0, 0, 0};
+  const Resultado<FilasPorcentajes> leidas = LeerFicheroFilasPorcentajes(porcentajes);
+  ASSERT_TRUE(leidas);
+  Esperado<ModeloEstimacion, FalloModelo> modelo = ConstruirModelo({.recaudacion = 750000}, *leidas);
+  ASSERT_TRUE(modelo);
+  modelo->datos.apuestasUsuario = cargadas.TotalApuestas();
+  constexpr int kMostrar = 40;
+
+  struct Caso {
+    const char* nombre;
+    QStringList opciones;
+    DesenlacesEstimados motor;
+    bool conEuros;
+  };
+  const Caso casos[] = {
+      {"aciertos", {}, DesenlacesEstimados(EscrutarPendientes(cargadas.tabla, columna, nullptr, kMostrar)), false},
+      {"importes",
+       {"--premio", "15=100000", "--premio", "14=1500.50", "--premio", "13=40"},
+       DesenlacesEstimados(EscrutarPendientes(cargadas.tabla, columna, &importes, kMostrar)),
+       true},
+      {"estimación",
+       {"--porcentajes", porcentajes, "--recaudacion", "750000"},
+       EstimarPendientes(cargadas.tabla, columna, *modelo, kMostrar),
+       true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ASSERT_EQ(Correr(QStringList{fichero, "--columna", texto, "--pendientes", "--mostrar", QString::number(kMostrar),
+                                 "--json"} +
+                     caso.opciones),
+              0)
+        << errores_.toStdString();
+    const QJsonObject hecha = QJsonDocument::fromJson(salida_.toUtf8())
+                                  .object()["ficheros"]
+                                  .toArray()[0]
+                                  .toObject()["columnas"]
+                                  .toArray()[0]
+                                  .toObject();
+    EXPECT_EQ(hecha["columna"].toString(), texto);
+    const QJsonArray pendientes = hecha["pendientes"].toArray();
+    ASSERT_EQ(static_cast<std::size_t>(pendientes.size()), caso.motor.size());
+    ASSERT_EQ(pendientes.size(), kMostrar);  // 3^3 x 16 outcomes: as many as asked for
+    for (qsizetype i = 0; i < pendientes.size(); ++i) {
+      const QJsonObject d = pendientes[i].toObject();
+      const DesenlacePendiente esperado = caso.motor[static_cast<std::size_t>(i)];
+      EXPECT_EQ(d["columna"].toString(), TextoColumna(esperado.columna)) << i;
+      const QJsonArray premiados = d["premiados"].toArray();
+      ASSERT_EQ(static_cast<std::size_t>(premiados.size()), kCategoriasDePremio) << i;
+      for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+        EXPECT_EQ(premiados[static_cast<qsizetype>(r)].toInt(), esperado.premiados[r]) << i << ", " << r;
+      }
+      ASSERT_EQ(d.contains("euros"), caso.conEuros) << i;
+      if (caso.conEuros) {
+        EXPECT_EQ(QByteArray::number(d["euros"].toDouble(), 'f', 2), Importe(esperado.euros)) << i;
+      }
+    }
+    const auto& esperanza = caso.motor.EsperanzaDelSistema();
+    ASSERT_EQ(hecha.contains("esperanza"), esperanza.has_value());
+    if (esperanza) {
+      const QJsonObject e = hecha["esperanza"].toObject();
+      EXPECT_EQ(QByteArray::number(e["euros"].toDouble(), 'f', 2), Importe(esperanza->valor));
+      EXPECT_EQ(QByteArray::number(e["invertido"].toDouble(), 'f', 2),
+                Importe(cargadas.TotalApuestas() * kEurosApuesta));
+      EXPECT_EQ(QByteArray::number(e["probabilidadPremio"].toDouble(), 'f', 2),
+                Importe(esperanza->probabilidadPremio * 100));
+      EXPECT_GT(esperanza->valor, 0);
+    }
+  }
 }
 
 TEST_F(Cli, EstimacionConEntradasMalas) {

@@ -95,8 +95,8 @@ TEST(Escrutinio, CoincideConElDobleBucleEnTablasAlAzar) {
         columna[m] = r == 0 ? kSinResultado : static_cast<std::uint8_t>(1 + r % 2);
       }
     }
-    std::vector<std::int32_t> esperados;
-    const auto contador = referencia::Contar(ref, columna, &esperados);
+    std::vector<std::int32_t> esperados(ref.size());
+    const auto contador = referencia::Contar(ref, columna, esperados);
     const TablaApuestas tabla{std::span<const TablaApuestas::Apuesta>(empaquetadas)};
     // Every build of the kernels this processor can run.
     for (const Nucleos* nucleos : NucleosDisponibles()) {

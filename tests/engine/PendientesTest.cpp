@@ -1,143 +1,130 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
-#include "Escrutinio.h"
 #include "Pendientes.h"
+#include "Referencia.h"
 
 namespace velarion {
 namespace {
 
-struct Esperado {
-  ColumnaGanadora columna;
-  std::array<std::int32_t, 6> premiados;
-  double euros;
-};
-
-// Every outcome recounted from scratch, in outcome order.
-std::vector<Esperado> Recontar(const TablaApuestas& tabla, const ColumnaGanadora& columna,
-                               const std::array<double, 6>* importes) {
-  std::vector<std::size_t> pendientes;
-  for (std::size_t m = 0; m < kPartidos; ++m) {
-    if (columna[m] == kSinResultado) pendientes.push_back(m);
-  }
-  const bool plenoPendiente = columna[kEntradaPleno] == kSinResultado;
-  std::size_t total = 1;
-  for (std::size_t j = 0; j < pendientes.size(); ++j) total *= 3;
-  std::vector<Esperado> todos;
-  AciertosApuesta aciertos;
-  for (std::size_t o = 0; o < total; ++o) {
-    ColumnaGanadora c = columna;
-    std::size_t resto = o;
-    for (std::size_t j = pendientes.size(); j-- > 0;) {  // the first pending match most significant
-      c[pendientes[j]] = static_cast<std::uint8_t>(resto % 3);
-      resto /= 3;
-    }
-    for (int pleno = plenoPendiente ? 1 : c[kEntradaPleno]; pleno <= (plenoPendiente ? 16 : c[kEntradaPleno]);
-         ++pleno) {
-      c[kEntradaPleno] = static_cast<std::uint8_t>(pleno);
-      ContadorAciertos contador{};
-      ContarAciertos(tabla, c, aciertos, contador);
-      Esperado e{c, {contador[15], contador[14], contador[13], contador[12], contador[11], contador[10]}, 0};
-      if (importes != nullptr) {
-        for (std::size_t r = 0; r < 6; ++r) e.euros += (*importes)[r] * e.premiados[r];
-      }
-      todos.push_back(e);
-    }
-  }
-  std::stable_sort(todos.begin(), todos.end(), [&](const Esperado& a, const Esperado& b) {
-    return importes != nullptr ? a.euros > b.euros : a.premiados > b.premiados;
-  });
-  return todos;
-}
-
-// Bets drawn from the first `variedad` signs (1 to 3; 0 draws that too).
-TablaApuestas TablaAlAzar(std::mt19937& azar, int n, int variedad = 0) {
-  std::vector<TablaApuestas::Apuesta> apuestas;
+// Bets drawn from the first `variedad` signs (1 to 3; 0 draws that too),
+// the pleno from the first three results.
+std::vector<referencia::Apuesta> ApuestasAlAzar(std::mt19937& azar, int n, int variedad = 0) {
   if (variedad == 0) variedad = std::uniform_int_distribution<int>(1, 3)(azar);
-  for (int b = 0; b < n; ++b) {
-    std::array<Signo, kPartidos> s{};
-    for (auto& x : s) x = static_cast<Signo>(std::uniform_int_distribution<int>(0, variedad - 1)(azar));
-    apuestas.push_back(
-        TablaApuestas::Empaquetar(s, static_cast<CodigoPleno>(std::uniform_int_distribution<int>(1, 3)(azar))));
+  std::vector<referencia::Apuesta> apuestas(static_cast<std::size_t>(n));
+  for (referencia::Apuesta& a : apuestas) {
+    for (std::size_t m = 0; m < kPartidos; ++m) {
+      a.codigos[m] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, variedad - 1)(azar));
+    }
+    a.codigos[kEntradaPleno] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, 3)(azar));
   }
-  return TablaApuestas(std::span<const TablaApuestas::Apuesta>(apuestas));
+  return apuestas;
 }
 
+TablaApuestas Tabla(const std::vector<referencia::Apuesta>& apuestas) {
+  std::vector<TablaApuestas::Apuesta> empaquetadas;
+  for (const referencia::Apuesta& a : apuestas) {
+    std::array<Signo, kPartidos> s{};
+    for (std::size_t m = 0; m < kPartidos; ++m) s[m] = static_cast<Signo>(a.codigos[m]);
+    empaquetadas.push_back(TablaApuestas::Empaquetar(s, a.codigos[kEntradaPleno]));
+  }
+  return TablaApuestas(std::span<const TablaApuestas::Apuesta>(empaquetadas));
+}
+
+TablaApuestas TablaAlAzar(std::mt19937& azar, int n, int variedad = 0) {
+  return Tabla(ApuestasAlAzar(azar, n, variedad));
+}
+
+// The ranked outcomes against every outcome recounted from scratch, ranked
+// as the engine ranks them: by money at fixed amounts, when there are any,
+// otherwise by the bets of 15, then 14, ... then 10; ties in outcome order.
+// The best `mostrar` of each case are compared (all of them when it asks
+// for more than there are), with every build of the kernels or only the
+// one this processor runs.
 TEST(Pendientes, CoincideConRecontarCadaDesenlace) {
+  struct Caso {
+    std::string nombre;
+    std::vector<referencia::Apuesta> apuestas;
+    ColumnaGanadora columna;
+    bool conImportes;
+    std::vector<int> mostrar;
+    bool cadaNucleo = true;
+  };
+  std::vector<Caso> casos;
+  // A few matches and the pleno at random over tables of every size.
   std::mt19937 azar(2026);
-  const std::array<double, 6> importes{100000, 5000, 300, 20, 4, 1};
   for (int vuelta = 0; vuelta < 40; ++vuelta) {
-    const TablaApuestas tabla = TablaAlAzar(azar, std::uniform_int_distribution<int>(0, 400)(azar));
+    std::vector<referencia::Apuesta> apuestas = ApuestasAlAzar(azar, std::uniform_int_distribution<int>(0, 400)(azar));
     ColumnaGanadora columna{};
     for (std::size_t m = 0; m < kPartidos; ++m) columna[m] = static_cast<std::uint8_t>(azar() % 2);  // mostly "1"
     const int k = std::uniform_int_distribution<int>(0, 6)(azar);
     for (int j = 0; j < k; ++j) columna[azar() % kPartidos] = kSinResultado;
     columna[kEntradaPleno] = vuelta % 3 == 0 ? kSinResultado : static_cast<std::uint8_t>(1 + azar() % 3);
     for (const bool conImportes : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "vuelta " << vuelta << (conImportes ? ", con importes" : ""));
-      const std::array<double, 6>* i = conImportes ? &importes : nullptr;
-      const std::vector<Esperado> esperado = Recontar(tabla, columna, i);
-      for (const Nucleos* nucleos : NucleosDisponibles()) {
-        SCOPED_TRACE(nucleos->nombre);
-        const int mostrar = static_cast<int>(esperado.size()) + 3;  // all of them
-        const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, i, mostrar, *nucleos);
-        ASSERT_EQ(hechos.size(), esperado.size());
+      casos.push_back({"vuelta " + std::to_string(vuelta) + (conImportes ? ", con importes" : ""),
+                       apuestas,
+                       columna,
+                       conImportes,
+                       {std::numeric_limits<int>::max(), 3}});
+    }
+  }
+  // Ten or more pending matches are spread in two passes of tiles; every
+  // outcome is checked, a few matches decided and the pleno known or not.
+  // Eleven and the pleno: several runs, and every pleno result.
+  for (const auto& [pendientes, plenoPendiente, n] : {std::tuple{10, true, 300}, {11, true, 40}, {12, false, 300}}) {
+    std::mt19937 semilla(static_cast<unsigned>(pendientes));
+    ColumnaGanadora columna = ColumnaSinResultado();
+    for (int m = 0; m < kPartidos - pendientes; ++m) columna[3 * static_cast<std::size_t>(m) + 1] = 0;
+    columna[kEntradaPleno] = plenoPendiente ? kSinResultado : 3;
+    casos.push_back({std::to_string(pendientes) + " pendientes",
+                     ApuestasAlAzar(semilla, n, 3),
+                     columna,
+                     false,
+                     {std::numeric_limits<int>::max()}});
+  }
+  // A table large enough to be counted in two halves, one a thread.
+  std::mt19937 grande(70);
+  ColumnaGanadora seis = ColumnaSinResultado();
+  for (std::size_t m = 0; m < kPartidos; m += 2) seis[m] = 0;
+  seis[1] = 1;
+  casos.push_back({"70000 apuestas, 6 pendientes",
+                   ApuestasAlAzar(grande, 70000, 2),
+                   seis,
+                   true,
+                   {std::numeric_limits<int>::max()}});
+  // All fourteen: the best only, with the processor's own kernels.
+  std::mt19937 catorce(14);
+  ColumnaGanadora todos = ColumnaSinResultado();
+  todos[kEntradaPleno] = 2;
+  casos.push_back({"14 pendientes", ApuestasAlAzar(catorce, 60), todos, false, {25}, false});
+
+  const PorCategoria<double> importes{100000, 5000, 300, 20, 4, 1};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const PorCategoria<double>* i = caso.conImportes ? &importes : nullptr;
+    std::vector<referencia::Desenlace> esperado = referencia::Desenlaces(caso.apuestas, caso.columna, i);
+    std::stable_sort(esperado.begin(), esperado.end(), [&](const auto& a, const auto& b) {
+      return i != nullptr ? a.euros > b.euros : a.premiados > b.premiados;
+    });
+    const TablaApuestas tabla = Tabla(caso.apuestas);
+    const std::vector<const Nucleos*> nucleos =
+        caso.cadaNucleo ? NucleosDisponibles() : std::vector<const Nucleos*>{&NucleosParaEsteProcesador()};
+    for (const Nucleos* n : nucleos) {
+      SCOPED_TRACE(n->nombre);
+      for (const int mostrar : caso.mostrar) {
+        const DesenlacesPendientes hechos = EscrutarPendientes(tabla, caso.columna, i, mostrar, *n);
+        ASSERT_EQ(hechos.size(), std::min(esperado.size(), static_cast<std::size_t>(mostrar)));
         for (std::size_t r = 0; r < hechos.size(); ++r) {
           ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
           ASSERT_EQ(hechos[r].premiados, esperado[r].premiados) << "puesto " << r;
           ASSERT_EQ(hechos[r].euros, esperado[r].euros) << "puesto " << r;
         }
-        // The best few are the same when fewer are asked for.
-        const DesenlacesPendientes pocos = EscrutarPendientes(tabla, columna, i, 3, *nucleos);
-        ASSERT_EQ(pocos.size(), std::min<std::size_t>(3, esperado.size()));
-        for (std::size_t r = 0; r < pocos.size(); ++r) EXPECT_EQ(pocos[r].columna, esperado[r].columna);
-      }
-    }
-  }
-}
-
-TEST(Pendientes, LosCatorcePartidosPendientes) {
-  std::mt19937 azar(14);
-  const TablaApuestas tabla = TablaAlAzar(azar, 60);
-  ColumnaGanadora columna = ColumnaSinResultado();
-  columna[kEntradaPleno] = 2;
-  const std::vector<Esperado> esperado = Recontar(tabla, columna, nullptr);
-  ASSERT_EQ(esperado.size(), 4782969u);
-  const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, nullptr, 25);
-  ASSERT_EQ(hechos.size(), 25u);
-  for (std::size_t r = 0; r < hechos.size(); ++r) {
-    EXPECT_EQ(hechos[r].columna, esperado[r].columna) << r;
-    EXPECT_EQ(hechos[r].premiados, esperado[r].premiados) << r;
-  }
-}
-
-// Ten or more pending matches are spread in two passes of tiles; every
-// outcome is checked, a few matches decided and the pleno known or not.
-TEST(Pendientes, DiezODocePendientesCadaDesenlace) {
-  struct Caso {
-    int pendientes;
-    bool plenoPendiente;
-    int apuestas;
-  };
-  // Eleven and the pleno: several runs, and every pleno result.
-  for (const Caso caso : {Caso{10, true, 300}, Caso{11, true, 40}, Caso{12, false, 300}}) {
-    SCOPED_TRACE(testing::Message() << caso.pendientes << " pendientes");
-    std::mt19937 azar(static_cast<unsigned>(caso.pendientes));
-    const TablaApuestas tabla = TablaAlAzar(azar, caso.apuestas, 3);
-    ColumnaGanadora columna = ColumnaSinResultado();
-    for (int m = 0; m < kPartidos - caso.pendientes; ++m) columna[3 * static_cast<std::size_t>(m) + 1] = 0;
-    columna[kEntradaPleno] = caso.plenoPendiente ? kSinResultado : 3;
-    const std::vector<Esperado> esperado = Recontar(tabla, columna, nullptr);
-    for (const Nucleos* nucleos : NucleosDisponibles()) {
-      SCOPED_TRACE(nucleos->nombre);
-      const DesenlacesPendientes hechos =
-          EscrutarPendientes(tabla, columna, nullptr, static_cast<int>(esperado.size()), *nucleos);
-      ASSERT_EQ(hechos.size(), esperado.size());
-      for (std::size_t r = 0; r < hechos.size(); ++r) {
-        ASSERT_EQ(hechos[r].columna, esperado[r].columna) << "puesto " << r;
-        ASSERT_EQ(hechos[r].premiados, esperado[r].premiados) << "puesto " << r;
       }
     }
   }

@@ -78,10 +78,11 @@ TEST(EntradasEstimacion, ElModeloCuandoTodoEstaRelleno) {
   // Inputs beyond any matchday give no estimate, and say which.
   EntradasEstimacion absurdas = e;
   absurdas.reparto[1] = 1000;
-  EXPECT_EQ(ModeloDeEntradas(absurdas).error(), "Reparto: el porcentaje de la categoría 14 debe ir de 0 a 100");
+  EXPECT_EQ(ModeloDeEntradas(absurdas).error(), "El reparto: el porcentaje de la categoría 14 debe ir de 0 a 100");
   absurdas = e;
   absurdas.bote[1] = 1e13;
-  EXPECT_EQ(ModeloDeEntradas(absurdas).error(), "Bote de 14: el importe pasa de 1.000.000.000.000 euros");
+  EXPECT_EQ(ModeloDeEntradas(absurdas).error(),
+            "El bote de la categoría 14: el importe pasa de 1.000.000.000.000 euros");
 }
 
 TEST(EntradasEstimacion, UnFicheroMaloDiceQueLinea) {

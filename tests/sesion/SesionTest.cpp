@@ -165,9 +165,9 @@ TEST_F(EnSesion, LoQueFaltaSeCancelaOSeReemplaza) {
   Esperar(s);
   QList<int> terminados;
   std::optional<ColumnaEscrutada> ultima;
-  QObject::connect(&s, &Sesion::PendientesTerminados, [&](int numero, const std::optional<ColumnaEscrutada>& c) {
+  QObject::connect(&s, &Sesion::PendientesTerminados, [&](int numero, const Resultado<ColumnaEscrutada>& c) {
     terminados << numero;
-    ultima = c;
+    if (c) ultima = *c;
   });
   OpcionesColumna opciones;
   opciones.pendientes = true;
@@ -193,9 +193,9 @@ TEST_F(EnSesion, SinMemoriaParaLoQueFaltaLoDice) {
   Sesion s(dir_.path());
   s.Importar(Apuestas(20000));
   Esperar(s);
-  std::optional<ColumnaEscrutada> terminada;
+  std::optional<Resultado<ColumnaEscrutada>> terminada;
   QObject::connect(&s, &Sesion::PendientesTerminados,
-                   [&](int, const std::optional<ColumnaEscrutada>& c) { terminada = c; });
+                   [&](int, const Resultado<ColumnaEscrutada>& c) { terminada = c; });
   OpcionesColumna opciones;
   opciones.pendientes = true;
   gLimiteAsignacion = std::size_t{1} << 20;
@@ -203,12 +203,13 @@ TEST_F(EnSesion, SinMemoriaParaLoQueFaltaLoDice) {
   Esperar(s);
   gLimiteAsignacion = 0;
   ASSERT_TRUE(terminada.has_value());
-  EXPECT_EQ(terminada->error, "no hay memoria suficiente para los desenlaces de lo que falta");
+  ASSERT_FALSE(terminada->has_value());
+  EXPECT_EQ(terminada->error(), "no hay memoria suficiente para los desenlaces de lo que falta");
   // The worker is not lost: the next job runs.
   terminada.reset();
   s.CalcularPendientes(opciones);
   Esperar(s);
-  ASSERT_TRUE(terminada && terminada->pendientes);
+  ASSERT_TRUE(terminada && terminada->has_value() && (*terminada)->pendientes);
 #endif
 }
 

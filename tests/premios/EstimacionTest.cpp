@@ -3,10 +3,13 @@
 #include <cmath>
 #include <random>
 
+#include "DesenlacesEstimados.h"
 #include "Escrutinio.h"
-#include "Estimacion.h"
-#include "Pendientes.h"
+#include "EstimacionPremios.h"
+#include "ImportarApuestas.h"
+#include "Referencia.h"
 #include "Tablas.h"
+#include "Temporal.h"
 
 namespace velarion {
 namespace {
@@ -42,9 +45,9 @@ TEST(Estimacion, DosCasosHechosAMano) {
     const char* nombre;
     DatosEstimacion datos;
     ColumnaGanadora columna;
-    std::array<std::int32_t, 6> premiados;
-    std::array<std::optional<double>, 6> otros;
-    std::array<std::optional<double>, 6> premio;
+    PorCategoria<std::int32_t> premiados;
+    PorCategoria<std::optional<double>> otros;
+    PorCategoria<std::optional<double>> premio;
     double ganancia;
   };
   DatosEstimacion a;
@@ -77,7 +80,7 @@ TEST(Estimacion, DosCasosHechosAMano) {
     SCOPED_TRACE(caso.nombre);
     const EstimacionPremios e =
         EstimarPremios(caso.datos, ProbabilidadesPublico(caso.datos.publico, caso.columna), caso.premiados);
-    for (std::size_t r = 0; r < 6; ++r) {
+    for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
       ASSERT_EQ(e.otros[r].has_value(), caso.otros[r].has_value()) << r;
       ASSERT_EQ(e.premio[r].has_value(), caso.premio[r].has_value()) << r;
       if (caso.otros[r]) {
@@ -149,7 +152,7 @@ TEST(Estimacion, LaEsperanzaComoSumaDeTodosLosDesenlaces) {
     // Brute force, outcome by outcome, in outcome order.
     struct Precio {
       ColumnaGanadora columna;
-      std::array<std::int32_t, 6> premiados;
+      PorCategoria<std::int32_t> premiados;
       double euros;
     };
     std::vector<Precio> precios;
@@ -172,15 +175,17 @@ TEST(Estimacion, LaEsperanzaComoSumaDeTodosLosDesenlaces) {
         const double chancePleno = pp ? (*pp)[0][(pleno - 1) / 4] * (*pp)[1][(pleno - 1) % 4] : 1.0 / 16;
         ContadorAciertos contador{};
         ContarAciertos(tabla, c, aciertos, contador);
-        const std::array<std::int32_t, 6> cuenta{contador[15], contador[14], contador[13],
-                                                 contador[12], contador[11], contador[10]};
+        PorCategoria<std::int32_t> cuenta{};
+        for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+          cuenta[r] = contador[static_cast<std::size_t>(AciertosDeCategoria(r))];
+        }
         const double euros =
             EstimarPremios(modelo.datos, ProbabilidadesPublico(modelo.datos.publico, c), cuenta).ganancia;
         precios.push_back({c, cuenta, euros});
         const double p = chance * chancePleno;
         esperada.valor += p * euros;
         if (euros > 0) esperada.probabilidadPremio += p;
-        for (std::size_t r = 0; r < 6; ++r) {
+        for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
           if (cuenta[r] > 0) esperada.probabilidadCategoria[r] += p;
         }
       }
@@ -190,8 +195,8 @@ TEST(Estimacion, LaEsperanzaComoSumaDeTodosLosDesenlaces) {
 
     for (const Nucleos* nucleos : NucleosDisponibles()) {
       SCOPED_TRACE(nucleos->nombre);
-      const DesenlacesPendientes hechos = EscrutarPendientes(tabla, columna, Valoracion{.estimacion = &modelo},
-                                                             static_cast<int>(precios.size()), *nucleos);
+      const DesenlacesEstimados hechos =
+          EstimarPendientes(tabla, columna, modelo, static_cast<int>(precios.size()), *nucleos);
       ASSERT_EQ(hechos.size(), precios.size());
       for (std::size_t r = 0; r < hechos.size(); ++r) {
         ASSERT_EQ(hechos[r].columna, precios[r].columna) << "puesto " << r;
@@ -202,7 +207,150 @@ TEST(Estimacion, LaEsperanzaComoSumaDeTodosLosDesenlaces) {
       const Esperanza& e = *hechos.EsperanzaDelSistema();
       EXPECT_NEAR(e.valor, esperada.valor, 1e-9 * std::max(1.0, esperada.valor));
       EXPECT_NEAR(e.probabilidadPremio, esperada.probabilidadPremio, 1e-12);
-      for (std::size_t r = 0; r < 6; ++r) {
+      for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
+        EXPECT_NEAR(e.probabilidadCategoria[r], esperada.probabilidadCategoria[r], 1e-12) << r;
+      }
+    }
+  }
+}
+
+// Every outcome of 5 to 11 pending matches, the pleno pending or not,
+// against the plain enumeration: its bets of 15 down to 10 (as the
+// calculator counts them), its estimated winnings, and what every outcome
+// brings together. The tiles of a run and the runs of 11 matches are all
+// walked; the bets come from a file written here, read by the engine's
+// import and by the plain one.
+TEST(Estimacion, CadaDesenlaceComoLaEnumeracion) {
+  struct Caso {
+    int pendientes;
+    bool plenoPendiente;
+    int apuestas;
+    double recaudacion;
+    PorCategoria<double> reparto;
+    PorCategoria<double> bote;
+    bool plenoPublico;  // the public's shares of the pleno are known
+    bool propias;       // the outcomes' chances are the user's, not the public's
+  };
+  const Caso casos[] = {
+      {5, true, 150, 2.5e5, kRepartoPorDefecto, {}, true, false},
+      {6, false, 200, 1.2e6, {10, 15, 8, 8, 8, 9}, {5e5, 0, 0, 0, 0, 0}, true, true},
+      {7, true, 90, 3e4, kRepartoPorDefecto, {0, 2e5, 0, 0, 0, 0}, false, true},
+      {8, false, 120, 7.5e6, {5, 20, 7, 7, 7, 10}, {}, true, false},
+      {9, true, 40, 1e5, kRepartoPorDefecto, {1e6, 1e5, 0, 0, 0, 0}, true, true},
+      {9, false, 100, 4e6, {7.5, 16, 7.5, 7.5, 7.5, 9}, {}, false, false},
+      {11, false, 60, 9e5, kRepartoPorDefecto, {2e5, 0, 0, 0, 0, 0}, true, true},
+  };
+  std::mt19937 azar(59);
+  const auto Reparto = [&azar](auto& fila) {
+    double suma = 0;
+    for (double& v : fila) suma += v = std::uniform_real_distribution<double>(0.05, 1)(azar);
+    for (double& v : fila) v /= suma;
+  };
+  const auto Goles = [&] {
+    std::array<std::array<double, 4>, 2> goles{};
+    for (auto& fila : goles) Reparto(fila);
+    return goles;
+  };
+  pruebas::DirectorioTemporal dir;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.pendientes << " pendientes" << (caso.plenoPendiente ? " y el pleno" : ""));
+    // The column: its decided entries at random, then those without result.
+    ColumnaGanadora columna{};
+    for (std::size_t m = 0; m < kPartidos; ++m) columna[m] = static_cast<std::uint8_t>(azar() % 3);
+    columna[kEntradaPleno] = static_cast<std::uint8_t>(1 + azar() % 4);
+    for (int j = 0; j < caso.pendientes;) {
+      const std::size_t m = azar() % kPartidos;
+      if (columna[m] != kSinResultado) {
+        columna[m] = kSinResultado;
+        ++j;
+      }
+    }
+    if (caso.plenoPendiente) columna[kEntradaPleno] = kSinResultado;
+    // Bets a few signs away from the decided matches, any sign on the
+    // pending ones, the pleno among four; now and then one written again,
+    // so that an outcome and pleno has two bets of 15 or more.
+    std::string texto;
+    std::vector<std::string> lineas;
+    for (int b = 0; b < caso.apuestas; ++b) {
+      if (!lineas.empty() && azar() % 8 == 0) {
+        lineas.push_back(lineas[azar() % lineas.size()]);
+      } else {
+        std::string linea;
+        for (std::size_t m = 0; m < kPartidos; ++m) {
+          const bool cambiar = columna[m] == kSinResultado || azar() % 6 == 0;
+          linea += "1X2"[cambiar ? azar() % 3 : columna[m]];
+        }
+        const unsigned pleno = azar() % 4;  // its code - 1: 00, 01, 02 or 0M
+        linea += "0";
+        linea += "012M"[pleno];
+        lineas.push_back(linea);
+      }
+      texto += lineas.back() + "\r\n";
+    }
+    ApuestasCargadas cargadas;
+    ASSERT_TRUE(ImportarApuestas(dir.Escribir("apuestas.txt", texto), cargadas, {}));
+    const std::vector<referencia::Apuesta> apuestas = referencia::Importar(texto).apuestas;
+    ASSERT_EQ(static_cast<std::size_t>(cargadas.TotalApuestas()), apuestas.size());
+
+    ModeloEstimacion modelo;
+    for (auto& fila : modelo.datos.publico.signos) Reparto(fila);
+    if (caso.plenoPublico) modelo.datos.publico.pleno = Goles();
+    modelo.probabilidades = modelo.datos.publico;
+    if (caso.propias) {
+      for (auto& fila : modelo.probabilidades.signos) Reparto(fila);
+      modelo.probabilidades.pleno = Goles();
+    }
+    modelo.datos.recaudacion = caso.recaudacion;
+    modelo.datos.reparto = caso.reparto;
+    modelo.datos.bote = caso.bote;
+    modelo.datos.apuestasUsuario = caso.apuestas;
+    const referencia::Estimacion llana{modelo.datos.publico.signos,
+                                       modelo.datos.publico.pleno,
+                                       modelo.probabilidades.signos,
+                                       modelo.probabilidades.pleno,
+                                       caso.recaudacion,
+                                       caso.reparto,
+                                       caso.bote,
+                                       caso.apuestas};
+    std::vector<referencia::Desenlace> esperados = referencia::Desenlaces(apuestas, columna);
+    const referencia::Esperanza esperada = referencia::Estimar(llana, columna, esperados);
+
+    // An outcome's place in the enumeration's order.
+    const std::size_t plenos = caso.plenoPendiente ? kPlenos : 1;
+    const auto Indice = [&](const ColumnaGanadora& c) {
+      std::size_t i = 0;
+      for (std::size_t m = 0; m < kPartidos; ++m) {
+        if (columna[m] == kSinResultado) i = i * 3 + c[m];
+      }
+      return i * plenos + (caso.plenoPendiente ? c[kEntradaPleno] - 1u : 0);
+    };
+    for (const Nucleos* nucleos : NucleosDisponibles()) {
+      SCOPED_TRACE(nucleos->nombre);
+      const DesenlacesEstimados hechos =
+          EstimarPendientes(cargadas.tabla, columna, modelo, static_cast<int>(esperados.size()), *nucleos);
+      ASSERT_EQ(hechos.size(), esperados.size());
+      std::vector<bool> vistos(esperados.size());
+      for (std::size_t r = 0; r < hechos.size(); ++r) {
+        const DesenlacePendiente d = hechos[r];
+        const std::size_t i = Indice(d.columna);
+        ASSERT_LT(i, esperados.size()) << "puesto " << r;
+        ASSERT_FALSE(vistos[i]) << "puesto " << r;
+        vistos[i] = true;
+        const referencia::Desenlace& e = esperados[i];
+        ASSERT_EQ(d.columna, e.columna) << "puesto " << r;
+        ASSERT_EQ(d.premiados, e.premiados) << "puesto " << r;
+        ASSERT_NEAR(d.euros, e.euros, 1e-6) << "puesto " << r;
+        // Best first; a tie in outcome order.
+        if (r > 0) {
+          const DesenlacePendiente antes = hechos[r - 1];
+          ASSERT_TRUE(antes.euros > d.euros || (antes.euros == d.euros && Indice(antes.columna) < i)) << "puesto " << r;
+        }
+      }
+      ASSERT_TRUE(hechos.EsperanzaDelSistema().has_value());
+      const Esperanza& e = *hechos.EsperanzaDelSistema();
+      EXPECT_NEAR(e.valor, esperada.valor, 1e-9 * std::max(1.0, esperada.valor));
+      EXPECT_NEAR(e.probabilidadPremio, esperada.probabilidadPremio, 1e-12);
+      for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
         EXPECT_NEAR(e.probabilidadCategoria[r], esperada.probabilidadCategoria[r], 1e-12) << r;
       }
     }
