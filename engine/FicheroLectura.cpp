@@ -69,7 +69,12 @@ FicheroLectura::FicheroLectura(FicheroLectura&& otro) noexcept
 Lectura<FicheroLectura> FicheroLectura::Abrir(const std::filesystem::path& ruta) {
   std::error_code ec;
   const auto estado = std::filesystem::status(ruta, ec);
-  if (ec) return Fallo{ec.message()};
+  if (estado.type() == std::filesystem::file_type::not_found) return Fallo{DescripcionError(ENOENT)};
+  if (ec) {
+    // The system's own error, in Spanish when it is one of the usual ones.
+    const std::error_condition condicion = ec.default_error_condition();
+    return Fallo{condicion.category() == std::generic_category() ? DescripcionError(condicion.value()) : ec.message()};
+  }
   if (std::filesystem::is_directory(estado)) return Fallo{DescripcionError(EISDIR)};
   if (!std::filesystem::is_regular_file(estado)) return Fallo{std::string(kNoEsFicheroDeDatos)};
   int descriptor = -1;
