@@ -5,6 +5,7 @@
 
 #include "Calculadora.h"
 #include "Escrutinio.h"
+#include "EscrutinioColumna.h"
 #include "Formato.h"
 #include "ImportarApuestas.h"
 #include "InformePremios.h"

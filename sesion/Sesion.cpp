@@ -10,6 +10,7 @@
 #include "DesenlacesEstimados.h"
 #include "Escritura.h"
 #include "Escrutinio.h"
+#include "EscrutinioColumna.h"
 #include "FicherosPrograma.h"
 #include "Filtrado.h"
 #include "Porcentajes.h"
