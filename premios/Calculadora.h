@@ -42,7 +42,7 @@ struct DatosCalculadora {
   ColumnaGanadora columna = ColumnaSinResultado();
   QString fichero;                       // the bets file's name, as shown
   QString rutaInforme;                   // where the prize report is written
-  std::array<double, 6> premiosEuros{};  // per bet, 15 hits first
+  PorCategoria<double> premiosEuros{};  // per bet, 15 hits first
 };
 
 // The price of a bet in pesetas (kEurosApuesta in euros).

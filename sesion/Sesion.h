@@ -124,8 +124,8 @@ class Sesion : public QObject {
 
   // ---- The calculator's amounts, per bet, 15 hits first; kept for the run ----
 
-  const std::array<double, 6>& PremiosEuros() const { return premiosEuros_; }
-  void PonerPremiosEuros(const std::array<double, 6>& premios) { premiosEuros_ = premios; }
+  const PorCategoria<double>& PremiosEuros() const { return premiosEuros_; }
+  void PonerPremiosEuros(const PorCategoria<double>& premios) { premiosEuros_ = premios; }
   // What the prize calculator opens with, as things stand: the counts of the
   // bets and the column as they are now.
   DatosCalculadora ParaCalculadora();
@@ -222,7 +222,7 @@ class Sesion : public QObject {
   bool conteoAlDia_ = false;
   std::array<QString, kPartidos + 1> nombres_;
   QString rutaApuestas_;
-  std::array<double, 6> premiosEuros_{};
+  PorCategoria<double> premiosEuros_{};
   EntradasEstimacion entradas_;
   EntradasEstimacion entradasLeidas_;
   std::optional<QString> falloEntradas_;

@@ -14,7 +14,7 @@ namespace velarion {
 
 namespace {
 
-constexpr int kCategorias = 6;
+constexpr int kCategorias = static_cast<int>(kCategoriasDePremio);
 
 
 
@@ -98,7 +98,7 @@ QVariant ModeloDesenlaces::headerData(int seccion, Qt::Orientation orientacion, 
     return e == kEntradaPleno ? QStringLiteral("P15") : QString::number(e + 1);
   }
   const std::size_t r = c - entradas_.size();
-  const int aciertos = 15 - static_cast<int>(r);
+  const int aciertos = AciertosDeCategoria(r);
   // "De 10" and the like: match 10 has its own column.
   if (r < kCategorias) {
     return ayuda ? QStringLiteral("Apuestas del sistema con %1 aciertos en este desenlace").arg(aciertos)
@@ -139,7 +139,7 @@ QVariant ModeloCategorias::data(const QModelIndex& indice, int rol) const {
   const auto r = static_cast<std::size_t>(indice.row());
   const QString sinDatos = QStringLiteral("sin datos");
   switch (indice.column()) {
-    case 0: return QString::number(15 - static_cast<int>(r));
+    case 0: return QString::number(AciertosDeCategoria(r));
     case 1: return QString::number(estimacion_->premiados[r]);
     case 2: return estimacion_->premios.otros[r] ? ImporteDelUsuario(*estimacion_->premios.otros[r]) : sinDatos;
     default: return estimacion_->premios.premio[r] ? ImporteDelUsuario(*estimacion_->premios.premio[r]) : sinDatos;
@@ -156,7 +156,7 @@ QVariant ModeloCategorias::headerData(int seccion, Qt::Orientation orientacion, 
   return QString::fromUtf8(rol == Qt::DisplayRole ? kTitulos[c] : kAyudas[c]);
 }
 
-void GraficoCategorias::Poner(const std::optional<std::array<double, 6>>& probabilidades) {
+void GraficoCategorias::Poner(const std::optional<PorCategoria<double>>& probabilidades) {
   probabilidades_ = probabilidades;
   update();
 }
@@ -178,9 +178,10 @@ void GraficoCategorias::paintEvent(QPaintEvent* /*evento*/) {
   for (int r = 0; r < kCategorias; ++r) {
     const QRect celda(r * ancho, base, ancho, linea);
     pintor.setPen(Qt::black);
-    pintor.drawText(celda, Qt::AlignCenter, QString::number(15 - r));
+    const auto categoria = static_cast<std::size_t>(r);
+    pintor.drawText(celda, Qt::AlignCenter, QString::number(AciertosDeCategoria(categoria)));
     if (!probabilidades_) continue;
-    const double p = std::clamp((*probabilidades_)[static_cast<std::size_t>(r)], 0.0, 1.0);
+    const double p = std::clamp((*probabilidades_)[categoria], 0.0, 1.0);
     const int alto = static_cast<int>(std::lround(p * alturaMaxima));
     const QRect barra(r * ancho + ancho / 4, base - alto, ancho / 2, alto);
     pintor.fillRect(barra, ColorQt(0x0080C0FF));

@@ -75,14 +75,14 @@ class GraficoCategorias : public QWidget {
  public:
   using QWidget::QWidget;
 
-  void Poner(const std::optional<std::array<double, 6>>& probabilidades);
-  const std::optional<std::array<double, 6>>& Probabilidades() const { return probabilidades_; }
+  void Poner(const std::optional<PorCategoria<double>>& probabilidades);
+  const std::optional<PorCategoria<double>>& Probabilidades() const { return probabilidades_; }
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
 
  private:
-  std::optional<std::array<double, 6>> probabilidades_;
+  std::optional<PorCategoria<double>> probabilidades_;
 };
 
 }  // namespace velarion

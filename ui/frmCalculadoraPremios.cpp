@@ -67,16 +67,17 @@ std::vector<Control> DisenoCalculadora() {
   };
   const char* const etiquetas[] = {"Label1", "Label10", "Label13", "Label14", "Label15", "Label16"};
   const int alturas[] = {730, 1095, 1455, 1815, 2175, 2535};
-  for (int k = 0; k < 6; ++k) {
-    filas.push_back({.nombre = QString::fromLatin1(etiquetas[k]),
+  for (std::size_t c = 0; c < kCategoriasDePremio; ++c) {
+    const int k = static_cast<int>(c);
+    filas.push_back({.nombre = QString::fromLatin1(etiquetas[c]),
                      .clase = Clase::Etiqueta,
                      .x = 315,
-                     .y = alturas[k],
+                     .y = alturas[c],
                      .ancho = 270,
                      .alto = 210,
                      .texto = kBlanco,
                      .fuente = kArial825N,
-                     .titulo = QStringLiteral("%1 :").arg(15 - k),
+                     .titulo = QStringLiteral("%1 :").arg(AciertosDeCategoria(c)),
                      .opciones = kTransparente | kDerecha | kAjustado});
     filas.push_back({.nombre = Miembro("txtCalculadoraPremios", k),
                      .clase = Clase::Texto,
@@ -138,7 +139,7 @@ std::vector<Control> DisenoCalculadora() {
   return filas;
 }
 
-FilasPremios Filas(const std::array<QLineEdit*, 6>& cuentas, const std::array<QLineEdit*, 6>& importes) {
+FilasPremios Filas(const PorCategoria<QLineEdit*>& cuentas, const PorCategoria<QLineEdit*>& importes) {
   FilasPremios filas;
   for (std::size_t k = 0; k < filas.size(); ++k) filas[k] = {cuentas[k]->text(), importes[k]->text()};
   return filas;
@@ -158,8 +159,8 @@ frmCalculadoraPremios::frmCalculadoraPremios(QWidget* propietario, Plataforma& p
   setModal(true);
 
   for (const Control& c : DisenoCalculadora()) Crear(c, this);
-  for (int k = 0; k < 6; ++k) {
-    const auto i = static_cast<std::size_t>(k);
+  for (std::size_t i = 0; i < kCategoriasDePremio; ++i) {
+    const int k = static_cast<int>(i);
     txtCalculadoraPremios[i] = findChild<QLineEdit*>(Miembro("txtCalculadoraPremios", k));
     txtCalculadoraEuros[i] = findChild<QLineEdit*>(Miembro("txtCalculadoraEuros", k));
     // The limits are for typing: counts set from the scrutiny may be longer.
@@ -190,8 +191,9 @@ frmCalculadoraPremios::~frmCalculadoraPremios() {
 
 void frmCalculadoraPremios::Form_Load() {
   const Separadores separadores = SeparadoresDelUsuario();
-  for (std::size_t k = 0; k < 6; ++k) {
-    MostrarTexto(txtCalculadoraPremios[k], QString::number(datos_.contador[15 - k]));
+  for (std::size_t k = 0; k < kCategoriasDePremio; ++k) {
+    const auto aciertos = static_cast<std::size_t>(AciertosDeCategoria(k));
+    MostrarTexto(txtCalculadoraPremios[k], QString::number(datos_.contador[aciertos]));
     MostrarTexto(txtCalculadoraEuros[k],
                  QString::fromStdString(FormatoDosDecimales(datos_.premiosEuros[k], separadores)));
   }
@@ -209,7 +211,7 @@ void frmCalculadoraPremios::CalcularTotales() {
 
 void frmCalculadoraPremios::cmdVolver_Click() {
   const Separadores separadores = SeparadoresDelUsuario();
-  for (std::size_t k = 0; k < 6; ++k) {
+  for (std::size_t k = 0; k < kCategoriasDePremio; ++k) {
     // An amount that does not convert keeps the one stored before.
     if (const auto importe = LeerNumero(txtCalculadoraEuros[k]->text().toStdString(), separadores)) {
       datos_.premiosEuros[k] = *importe;

@@ -31,7 +31,7 @@ class frmCalculadoraPremios : public QDialog {
   void CalcularTotales();
   // The amounts to keep once "Volver" closed the window; one that did not
   // convert keeps the amount it opened with.
-  const std::array<double, 6>& PremiosEuros() const { return datos_.premiosEuros; }
+  const PorCategoria<double>& PremiosEuros() const { return datos_.premiosEuros; }
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
@@ -43,8 +43,8 @@ class frmCalculadoraPremios : public QDialog {
 
   Plataforma& plataforma_;
   DatosCalculadora datos_;
-  std::array<QLineEdit*, 6> txtCalculadoraPremios{};
-  std::array<QLineEdit*, 6> txtCalculadoraEuros{};
+  PorCategoria<QLineEdit*> txtCalculadoraPremios{};
+  PorCategoria<QLineEdit*> txtCalculadoraEuros{};
   QLineEdit* txtPremiosTOTAL = nullptr;
   QLineEdit* txtPorcentajeTOTAL = nullptr;
   Etiqueta* cmdVerInformePremios = nullptr;

@@ -176,11 +176,12 @@ std::vector<Control> DisenoEstimacion() {
             QStringLiteral("Las probabilidades propias de cada signo, para la esperanza: sin ellas, los "
                            "porcentajes del público")),
   };
-  for (int r = 0; r < 6; ++r) {
+  for (std::size_t c = 0; c < kCategoriasDePremio; ++c) {
+    const int r = static_cast<int>(c);
     const int x = 120 + 1530 * (r % 3);
     const int y = 1140 + 330 * (r / 3);
     filas.push_back(
-        Etiqueta_(Miembro("lblReparto", r), x, y, 420, QStringLiteral("%1 :").arg(15 - r), kDerecha | kOculto));
+        Etiqueta_(Miembro("lblReparto", r), x, y, 420, QStringLiteral("%1 :").arg(AciertosDeCategoria(c)), kDerecha | kOculto));
     filas.push_back(Casilla(Miembro("txtReparto", r), x + 450, y, 780, kOculto));
     filas.push_back(Etiqueta_(Miembro("lblRepartoPorCiento", r), x + 1260, y, 240, QStringLiteral("%"), kOculto));
   }
@@ -328,8 +329,8 @@ void frmLoQueFalta::CrearControles() {
   }
   for (int s = 0; s < 3; ++s) lblCabecera[static_cast<std::size_t>(s)] = Hijo<Etiqueta>(this, Miembro("lblCabecera", s));
   txtRecaudacion = Hijo<QLineEdit>(this, QStringLiteral("txtRecaudacion"));
-  for (int r = 0; r < 6; ++r) {
-    const auto i = static_cast<std::size_t>(r);
+  for (std::size_t i = 0; i < kCategoriasDePremio; ++i) {
+    const int r = static_cast<int>(i);
     txtReparto[i] = Hijo<QLineEdit>(this, Miembro("txtReparto", r));
     lblReparto[i] = Hijo<Etiqueta>(this, Miembro("lblReparto", r));
     lblRepartoPorCiento[i] = Hijo<Etiqueta>(this, Miembro("lblRepartoPorCiento", r));
@@ -428,8 +429,9 @@ void frmLoQueFalta::CrearControles() {
     }
   }
   nombresCajas_[txtRecaudacion] = QStringLiteral("Recaudación");
-  for (std::size_t r = 0; r < 6; ++r) nombresCajas_[txtReparto[r]] = QStringLiteral("Reparto de %1").arg(15 - r);
-  for (std::size_t b = 0; b < 2; ++b) nombresCajas_[txtBote[b]] = QStringLiteral("Bote de %1").arg(15 - b);
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r)
+    nombresCajas_[txtReparto[r]] = QStringLiteral("Reparto de %1").arg(AciertosDeCategoria(r));
+  for (std::size_t b = 0; b < 2; ++b) nombresCajas_[txtBote[b]] = QStringLiteral("Bote de %1").arg(AciertosDeCategoria(b));
 
   // Every box in the amount mode of the keystroke filter; Enter, the focus
   // leaving it and a moment without keys each apply what it holds. Whatever
@@ -743,7 +745,7 @@ void frmLoQueFalta::MostrarEntradas(const EntradasEstimacion& entradas) {
   PonerFilas(txtPorcentaje, txtPleno, entradas.porcentajes);
   PonerFilas(txtPropia, txtPropiaPleno, entradas.probabilidades.value_or(FilasPorcentajes{}));
   Poner(std::array<QLineEdit*, 1>{txtRecaudacion}, std::array<double, 1>{entradas.recaudacion}, true);
-  for (std::size_t r = 0; r < 6; ++r) MostrarValor(txtReparto[r], entradas.reparto[r], false);
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) MostrarValor(txtReparto[r], entradas.reparto[r], false);
   for (std::size_t b = 0; b < 2; ++b) {
     if (entradas.bote[b] > 0) {
       MostrarValor(txtBote[b], entradas.bote[b], true);
@@ -853,7 +855,7 @@ void frmLoQueFalta::cmdAbrir_Click() {
 
 void frmLoQueFalta::cmdReparto_Click() {
   const bool ver = cmdReparto->isChecked();
-  for (std::size_t r = 0; r < 6; ++r) {
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
     lblReparto[r]->setVisible(ver);
     txtReparto[r]->setVisible(ver);
     lblRepartoPorCiento[r]->setVisible(ver);
@@ -917,8 +919,8 @@ void frmLoQueFalta::PasarCalculadora() {
     lblEstado->setText(QStringLiteral("Sin premios estimados no hay nada que pasar a la calculadora."));
     return;
   }
-  std::array<double, 6> importes = sesion_.PremiosEuros();
-  for (std::size_t r = 0; r < 6; ++r) {
+  PorCategoria<double> importes = sesion_.PremiosEuros();
+  for (std::size_t r = 0; r < kCategoriasDePremio; ++r) {
     if (e->premios.premio[r]) importes[r] = *e->premios.premio[r];
   }
   sesion_.PonerPremiosEuros(importes);

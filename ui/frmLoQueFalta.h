@@ -136,9 +136,9 @@ class frmLoQueFalta : public QWidget {
   std::array<std::array<QLineEdit*, 4>, 2> txtPropiaPleno{};
   std::array<Etiqueta*, 3> lblCabecera{};
   QLineEdit* txtRecaudacion = nullptr;
-  std::array<QLineEdit*, 6> txtReparto{};
-  std::array<Etiqueta*, 6> lblReparto{};
-  std::array<Etiqueta*, 6> lblRepartoPorCiento{};
+  PorCategoria<QLineEdit*> txtReparto{};
+  PorCategoria<Etiqueta*> lblReparto{};
+  PorCategoria<Etiqueta*> lblRepartoPorCiento{};
   Etiqueta* lblRepartoSuma = nullptr;
   std::array<QLineEdit*, 2> txtBote{};
   QPushButton* cmdReparto = nullptr;
