@@ -7,10 +7,12 @@
 
 // The kernels' bodies are written once, always inlined, and built into two
 // sets of entry points: one for any x86-64, one with AVX2 (and the bit
-// instructions that come with it) for the processors that have it. The
-// loader never picks among them: NucleosDisponibles asks the processor.
+// instructions that come with it) for the processors that have it; a third
+// set is the AVX2 one with the scrutiny written for AVX-512. The loader never
+// picks among them: NucleosDisponibles asks the processor.
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(_M_X64))
+#include <immintrin.h>
 #define VELARION_NUCLEOS_AVX2 1
 #define VELARION_EN_LINEA [[gnu::always_inline]] inline
 // Vectors of eight lanes. Without POPCNT: the compiler would turn the
@@ -21,6 +23,16 @@
 #else
 #define VELARION_NUCLEOS_AVX2 0
 #define VELARION_EN_LINEA inline
+#endif
+
+// The scrutiny by hand with AVX-512: a bit count per lane and masks make it
+// a few instructions for 16 bets. Not on Windows, where MinGW's GCC does not
+// align the stack for 64-byte vectors it may spill.
+#if VELARION_NUCLEOS_AVX2 && !defined(_WIN32)
+#define VELARION_NUCLEOS_AVX512 1
+#define VELARION_AVX512 __attribute__((target("avx2,bmi,bmi2,popcnt,avx512f,avx512bw,avx512vpopcntdq")))
+#else
+#define VELARION_NUCLEOS_AVX512 0
 #endif
 
 namespace velarion {
@@ -36,20 +48,22 @@ using Apuesta = TablaApuestas::Apuesta;
 // lane and value cannot overflow: a stretch holds at most 4096 bets.
 constexpr std::size_t kCarriles = 32;
 
+// Hits of one bet: the bits counted by hand, as a popcount instruction would
+// not vectorise.
+VELARION_EN_LINEA std::uint8_t AciertosDe(const ColumnaEmpaquetada& patron, Apuesta a) {
+  Apuesta x = patron.Coincidencias(a);
+  x = x - ((x >> 1) & 0x5555u);
+  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+  x = (x + (x >> 4)) & 0x0F0Fu;
+  const Apuesta hits = (x + (x >> 8)) & 0x1Fu;
+  const Apuesta pleno = static_cast<Apuesta>((a >> TablaApuestas::kDesplazamientoPleno) == patron.pleno);
+  return static_cast<std::uint8_t>(hits + (pleno & static_cast<Apuesta>(hits == kPartidos)));
+}
+
 VELARION_EN_LINEA void AciertosTramoCuerpo(const Apuesta* apuestas, std::size_t n, const ColumnaEmpaquetada& columna,
                                            std::uint8_t* aciertos, std::array<std::int32_t, 16>& exactos) {
   const ColumnaEmpaquetada patron = columna;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Apuesta a = apuestas[i];
-    // The bits counted by hand: a popcount instruction would not vectorise.
-    Apuesta x = patron.Coincidencias(a);
-    x = x - ((x >> 1) & 0x5555u);
-    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-    x = (x + (x >> 4)) & 0x0F0Fu;
-    const Apuesta hits = (x + (x >> 8)) & 0x1Fu;
-    const Apuesta pleno = static_cast<Apuesta>((a >> TablaApuestas::kDesplazamientoPleno) == patron.pleno);
-    aciertos[i] = static_cast<std::uint8_t>(hits + (pleno & static_cast<Apuesta>(hits == kPartidos)));
-  }
+  for (std::size_t i = 0; i < n; ++i) aciertos[i] = AciertosDe(patron, apuestas[i]);
   const std::size_t enteros = n - n % kCarriles;
   for (std::uint8_t k = 0; k < 16; ++k) {
     std::uint8_t cuenta[kCarriles] = {};
@@ -63,6 +77,56 @@ VELARION_EN_LINEA void AciertosTramoCuerpo(const Apuesta* apuestas, std::size_t 
     exactos[k] += total;
   }
 }
+
+#if VELARION_NUCLEOS_AVX512
+// GCC 12's own intrinsics leave a register undefined on purpose, which its
+// warnings take for a fault.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+VELARION_AVX512 void AciertosTramoAvx512(const Apuesta* apuestas, std::size_t n, const ColumnaEmpaquetada& columna,
+                                         std::uint8_t* aciertos, std::array<std::int32_t, 16>& exactos) {
+  const ColumnaEmpaquetada patron = columna;
+  const __m512i signos = _mm512_set1_epi32(static_cast<int>(patron.signos));
+  const __m512i conResultado = _mm512_set1_epi32(static_cast<int>(patron.conResultado));
+  const __m512i pleno = _mm512_set1_epi32(static_cast<int>(patron.pleno));
+  const __m512i catorce = _mm512_set1_epi32(kPartidos);
+  const __m512i uno = _mm512_set1_epi32(1);
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m512i a = _mm512_loadu_si512(apuestas + i);
+    const __m512i distintos = _mm512_xor_si512(a, signos);
+    const __m512i fallos = _mm512_or_si512(distintos, _mm512_srli_epi32(distintos, TablaApuestas::kDesplazamiento2));
+    const __m512i hits = _mm512_popcnt_epi32(_mm512_andnot_si512(fallos, conResultado));
+    const __mmask16 quince =
+        _mm512_cmpeq_epi32_mask(hits, catorce) &
+        _mm512_cmpeq_epi32_mask(_mm512_srli_epi32(a, TablaApuestas::kDesplazamientoPleno), pleno);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(aciertos + i),
+                     _mm512_cvtepi32_epi8(_mm512_mask_add_epi32(hits, quince, hits, uno)));
+  }
+  for (; i < n; ++i) aciertos[i] = AciertosDe(patron, apuestas[i]);
+
+  // A byte counter per lane and number of hits, read once a stretch: at most
+  // 4096 / 64 = 64 counts a lane.
+  __m512i cuentas[16];
+  for (__m512i& c : cuentas) c = _mm512_setzero_si512();
+  const __m512i unos = _mm512_set1_epi8(1);
+  const std::size_t enteros = n - n % 64;
+  for (std::size_t j = 0; j < enteros; j += 64) {
+    const __m512i h = _mm512_loadu_si512(aciertos + j);
+    for (std::size_t k = 0; k < 16; ++k) {
+      const __mmask64 iguales = _mm512_cmpeq_epi8_mask(h, _mm512_set1_epi8(static_cast<char>(k)));
+      cuentas[k] = _mm512_mask_add_epi8(cuentas[k], iguales, cuentas[k], unos);
+    }
+  }
+  for (std::size_t k = 0; k < 16; ++k) {
+    const __m512i sumas = _mm512_sad_epu8(cuentas[k], _mm512_setzero_si512());
+    exactos[k] += static_cast<std::int32_t>(_mm512_reduce_add_epi64(sumas));
+  }
+  for (std::size_t j = enteros; j < n; ++j) ++exactos[aciertos[j]];
+}
+#pragma GCC diagnostic pop
+#endif
 
 // ---- What-if: spreading a pending match ----
 
@@ -334,6 +398,19 @@ constexpr Nucleos kAvx2{"avx2",
                         &AcumularTeselaAvx2};
 #endif
 
+#if VELARION_NUCLEOS_AVX512
+// The AVX2 build with the scrutiny's own AVX-512 kernel.
+constexpr Nucleos kAvx512{"avx512",
+                          &AciertosTramoAvx512,
+                          &ExtenderAvx2,
+                          &CalcularClavesAvx2,
+                          &ContarClavesAvx2,
+                          &ContarApuestasAvx2,
+                          &SumarColasAvx2,
+                          &ValorarTeselaAvx2,
+                          &AcumularTeselaAvx2};
+#endif
+
 }  // namespace
 
 std::vector<const Nucleos*> NucleosDisponibles() {
@@ -343,6 +420,12 @@ std::vector<const Nucleos*> NucleosDisponibles() {
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
       __builtin_cpu_supports("popcnt")) {
     builds.push_back(&kAvx2);
+  }
+#endif
+#if VELARION_NUCLEOS_AVX512
+  if (builds.back() == &kAvx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+      __builtin_cpu_supports("avx512vpopcntdq")) {
+    builds.push_back(&kAvx512);
   }
 #endif
   return builds;

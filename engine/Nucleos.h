@@ -12,8 +12,9 @@
 namespace velarion {
 
 // The hot loops of the scrutiny and of the what-if, built once for any
-// x86-64 and once more for processors with AVX2, and picked at run time as
-// the bets reader is (LecturaRapida.h). Tests run every build the machine can.
+// x86-64 and once more for processors with AVX2 (with a scrutiny of its own
+// for those with AVX-512), and picked at run time as the bets reader is
+// (LecturaRapida.h). Tests run every build the machine can.
 struct Nucleos {
   using Apuesta = TablaApuestas::Apuesta;
 
