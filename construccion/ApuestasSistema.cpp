@@ -75,6 +75,7 @@ void LineasDeApuestas(std::span<const NumeroColumna> columnas, std::span<const C
   constexpr std::size_t kTrozo = std::size_t{1} << 20;
   const std::vector<CodigoPleno> lineas = PlenosDeLineas(plenos);
   std::vector<std::string> finales;
+  finales.reserve(lineas.size());
   for (const CodigoPleno pleno : lineas) finales.push_back(FormaAlmacenada(pleno) + "\r\n");
   std::string trozo;
   trozo.reserve(kTrozo + 64);
