@@ -83,7 +83,9 @@ VELARION_EN_LINEA void AciertosTramoCuerpo(const Apuesta* apuestas, std::size_t 
 // warnings take for a fault.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 VELARION_AVX512 void AciertosTramoAvx512(const Apuesta* apuestas, std::size_t n, const ColumnaEmpaquetada& columna,
                                          std::uint8_t* aciertos, std::array<std::int32_t, 16>& exactos) {
   const ColumnaEmpaquetada patron = columna;
