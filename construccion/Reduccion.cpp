@@ -29,6 +29,8 @@ constexpr std::size_t kMaximoVoraz = 1'000'000'000;
 // and then improved, position by position, in at most kPasadas rounds.
 constexpr std::uint64_t kVariantes = 3;
 constexpr int kPasadas = 4;
+// Balls gone over, at most, in weighing exchanges: about a second.
+constexpr std::size_t kTrabajoCambios = 300'000'000;
 
 // Numbers of the base of the filtered set and of the candidates, checked.
 struct Planteamiento {
@@ -239,9 +241,11 @@ std::size_t Alcance(const EspacioBase& e, const Planteamiento& p, int radio, con
 
 // The exchange from `cambio` that leaves the known code covering the most
 // elements with columns that may be played: one position's exchange changed
-// at a time while that gains, over at most kPasadas rounds of all positions.
+// at a time while that gains, over at most kPasadas rounds of all positions
+// and at most `pruebas` exchanges weighed (each costs a ball per codeword).
 Cambio MejorCambio(const EspacioBase& e, const Planteamiento& p, int radio, const std::vector<std::uint32_t>& codigo,
-                   Cambio cambio) {
+                   Cambio cambio, std::size_t pruebas) {
+  if (pruebas == 0) return cambio;
   std::vector<std::uint32_t> sello(e.Tamano(), 0);
   std::uint32_t selloActual = 0;
   std::size_t mejor = Alcance(e, p, radio, codigo, cambio, sello, selloActual);
@@ -254,6 +258,7 @@ Cambio MejorCambio(const EspacioBase& e, const Planteamiento& p, int radio, cons
       std::array<std::uint32_t, 3> otra = {0, 1, 2};
       do {
         if (otra == antes || (e.Radix(q) == 2 && otra[2] != 2)) continue;
+        if (pruebas-- == 0) return cambio;
         c = otra;
         const std::size_t a = Alcance(e, p, radio, codigo, cambio, sello, selloActual);
         if (a > mejor) {
@@ -261,8 +266,8 @@ Cambio MejorCambio(const EspacioBase& e, const Planteamiento& p, int radio, cons
           elegida = otra;
           mejora = true;
         }
+        c = elegida;
       } while (std::next_permutation(otra.begin(), otra.end()));
-      c = elegida;
     }
     if (!mejora) break;
   }
@@ -372,9 +377,13 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
     }
     std::vector<std::uint32_t> codigo;
     for (const NumeroColumna c : CodigoDeBase(base, radio)) codigo.push_back(e.Indice(c));
+    // The exchanges weighed for each start, from the work each costs.
+    std::size_t bola = 0;
+    e.RecorrerBola(0, radio, [&](std::uint32_t) { ++bola; });
+    const std::size_t pruebas = kTrabajoCambios / (kVariantes * std::max<std::size_t>(1, codigo.size() * bola));
     for (std::uint64_t variante = 0; variante < kVariantes; ++variante) {
-      const Cambio cambio = MejorCambio(e, *p, radio, codigo,
-                                        CambioAlAzar(e, variante == 0 ? 0 : opciones.semilla * kVariantes + variante));
+      const Cambio cambio = MejorCambio(
+          e, *p, radio, codigo, CambioAlAzar(e, variante == 0 ? 0 : opciones.semilla * kVariantes + variante), pruebas);
       std::vector<std::uint32_t> otro = InicioDesdeCodigo(e, *p, radio, codigo, cambio);
       if (inicio.empty() || otro.size() < inicio.size()) inicio.swap(otro);
     }
