@@ -29,7 +29,7 @@ BusquedaTabu::BusquedaTabu(const EspacioBase& espacio, int radio, const std::vec
       lugarDescubierto_(espacio.Tamano(), kNinguno),
       lugarCodigo_(espacio.Tamano(), kNinguno),
       vedado_(espacio.Tamano(), 0),
-      unicos_(espacio.Tamano(), 0) {
+      lugarSolo_(espacio.Tamano(), 0) {
   const int n = e_.Posiciones();
   std::array<std::uint32_t, kPartidos> d{};
   for (std::uint32_t x = 0; x < e_.Tamano(); ++x) {
@@ -57,16 +57,31 @@ void BusquedaTabu::Empezar(std::span<const std::uint32_t> elementos, std::span<c
   if (descubiertos_.empty()) mejor_ = codigo_;
 }
 
+void BusquedaTabu::Apuntar(std::uint32_t y, std::uint32_t c) {
+  std::vector<std::uint32_t>& l = solos_[lugarCodigo_[c]];
+  lugarSolo_[y] = static_cast<std::uint32_t>(l.size());
+  l.push_back(y);
+}
+
+void BusquedaTabu::Borrar(std::uint32_t y, std::uint32_t c) {
+  std::vector<std::uint32_t>& l = solos_[lugarCodigo_[c]];
+  const std::uint32_t ultimo = l.back();
+  l[lugarSolo_[y]] = ultimo;
+  lugarSolo_[ultimo] = lugarSolo_[y];
+  l.pop_back();
+}
+
 void BusquedaTabu::Anadir(std::uint32_t c) {
   lugarCodigo_[c] = static_cast<std::uint32_t>(codigo_.size());
   codigo_.push_back(c);
-  unicos_[c] = 0;
+  if (solos_.size() < codigo_.size()) solos_.resize(codigo_.size());
+  solos_[lugarCodigo_[c]].clear();
   e_.RecorrerBola(c, radio_, [&](std::uint32_t y) {
     if (esElemento_[y] == 0) return;
     const std::uint16_t cuenta = ++cuenta_[y];
     xor_[y] ^= c;
     if (cuenta == 1) {
-      ++unicos_[c];
+      Apuntar(y, c);
       const std::uint32_t lugar = lugarDescubierto_[y];
       const std::uint32_t ultimo = descubiertos_.back();
       descubiertos_[lugar] = ultimo;
@@ -74,18 +89,12 @@ void BusquedaTabu::Anadir(std::uint32_t c) {
       descubiertos_.pop_back();
       lugarDescubierto_[y] = kNinguno;
     } else if (cuenta == 2) {
-      --unicos_[xor_[y] ^ c];
+      Borrar(y, xor_[y] ^ c);
     }
   });
 }
 
 void BusquedaTabu::Quitar(std::uint32_t c) {
-  const std::uint32_t lugar = lugarCodigo_[c];
-  const std::uint32_t ultimo = codigo_.back();
-  codigo_[lugar] = ultimo;
-  lugarCodigo_[ultimo] = lugar;
-  codigo_.pop_back();
-  lugarCodigo_[c] = kNinguno;
   e_.RecorrerBola(c, radio_, [&](std::uint32_t y) {
     if (esElemento_[y] == 0) return;
     const std::uint16_t cuenta = --cuenta_[y];
@@ -94,9 +103,17 @@ void BusquedaTabu::Quitar(std::uint32_t c) {
       lugarDescubierto_[y] = static_cast<std::uint32_t>(descubiertos_.size());
       descubiertos_.push_back(y);
     } else if (cuenta == 1) {
-      ++unicos_[xor_[y]];
+      Apuntar(y, xor_[y]);
     }
   });
+  // Its place and its list of elements to the last codeword.
+  const std::uint32_t lugar = lugarCodigo_[c];
+  const std::uint32_t ultimo = codigo_.back();
+  codigo_[lugar] = ultimo;
+  lugarCodigo_[ultimo] = lugar;
+  std::swap(solos_[lugar], solos_[codigo_.size() - 1]);
+  codigo_.pop_back();
+  lugarCodigo_[c] = kNinguno;
 }
 
 std::uint32_t BusquedaTabu::Ganancia(std::uint32_t c) const {
@@ -110,23 +127,18 @@ std::uint32_t BusquedaTabu::Ganancia(std::uint32_t c) const {
   return g;
 }
 
-void BusquedaTabu::Solos(std::uint32_t c) {
-  solos_.clear();
-  e_.RecorrerBola(c, radio_, [&](std::uint32_t y) {
-    if (esElemento_[y] != 0 && cuenta_[y] == 1) solos_.push_back(y);
-  });
-}
-
-std::uint32_t BusquedaTabu::Perdida(std::uint32_t nuevo) const {
+std::uint32_t BusquedaTabu::Perdida(std::uint32_t viejo, std::uint32_t nuevo) const {
   std::uint32_t p = 0;
-  for (const std::uint32_t y : solos_) p += static_cast<std::uint32_t>(Distancia(y, nuevo) > radio_);
+  for (const std::uint32_t y : solos_[lugarCodigo_[viejo]]) {
+    p += static_cast<std::uint32_t>(Distancia(y, nuevo) > radio_);
+  }
   return p;
 }
 
 std::uint32_t BusquedaTabu::MenosUtil() {
   std::uint32_t elegido = kNinguno;
   const auto mirar = [&](std::uint32_t c) {
-    if (elegido == kNinguno || unicos_[c] < unicos_[elegido]) elegido = c;
+    if (elegido == kNinguno || Unicos(c) < Unicos(elegido)) elegido = c;
   };
   if (codigo_.size() <= kMuestraCodigo) {
     for (const std::uint32_t c : codigo_) mirar(c);
@@ -143,7 +155,7 @@ void BusquedaTabu::Paso() {
   std::uint32_t entra = kNinguno;
   std::uint32_t empates = 0;
   const auto considerar = [&](std::uint32_t viejo, std::uint32_t nuevo) {
-    const std::int64_t delta = static_cast<std::int64_t>(Perdida(nuevo)) - Ganancia(nuevo);
+    const std::int64_t delta = static_cast<std::int64_t>(Perdida(viejo, nuevo)) - Ganancia(nuevo);
     if (sale == kNinguno || delta < mejorDelta) {
       mejorDelta = delta;
       sale = viejo;
@@ -159,7 +171,6 @@ void BusquedaTabu::Paso() {
   const std::uint32_t dx = digitos_[x];
   const auto mover = [&](std::uint32_t c) {
     if (Distancia(c, x) != radio_ + 1) return;
-    Solos(c);
     const std::uint32_t dc = digitos_[c];
     for (int q = 0; q < e_.Posiciones(); ++q) {
       const int corrimiento = 2 * (e_.Posiciones() - 1 - q);
@@ -188,7 +199,6 @@ void BusquedaTabu::Paso() {
     if (esCandidato_[nuevo] == 0 || vedado_[nuevo] > reloj_) continue;
     const std::uint32_t viejo = MenosUtil();
     if (viejo == kNinguno) break;
-    Solos(viejo);
     considerar(viejo, nuevo);
   }
   if (sale == kNinguno) return;
@@ -208,7 +218,7 @@ std::uint64_t BusquedaTabu::Avanzar(std::uint64_t pasos, std::size_t objetivo) {
       // The codeword that alone covers the fewest goes, the first in the code among equals.
       std::uint32_t menos = codigo_.front();
       for (const std::uint32_t c : codigo_) {
-        if (unicos_[c] < unicos_[menos]) menos = c;
+        if (Unicos(c) < Unicos(menos)) menos = c;
       }
       Quitar(menos);
       continue;

@@ -45,14 +45,20 @@ class BusquedaTabu {
   // Signs in which two numbers of the base differ.
   int Distancia(std::uint32_t a, std::uint32_t b) const {
     const std::uint32_t t = digitos_[a] ^ digitos_[b];
-    return __builtin_popcount((t | (t >> 1)) & 0x55555555u);
+    // One bit per differing digit, counted in halves (no popcount instruction assumed).
+    std::uint32_t m = (t | (t >> 1)) & 0x55555555u;
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((m * 0x01010101u) >> 24);
   }
   // Uncovered elements that c would cover.
   std::uint32_t Ganancia(std::uint32_t c) const;
-  // The elements only c covers, into solos_.
-  void Solos(std::uint32_t c);
-  // Those of solos_ that `nuevo` would not cover.
-  std::uint32_t Perdida(std::uint32_t nuevo) const;
+  // The elements only codeword `viejo` covers that `nuevo` would not.
+  std::uint32_t Perdida(std::uint32_t viejo, std::uint32_t nuevo) const;
+  std::size_t Unicos(std::uint32_t c) const { return solos_[lugarCodigo_[c]].size(); }
+  // y into or out of the list of what codeword c alone covers.
+  void Apuntar(std::uint32_t y, std::uint32_t c);
+  void Borrar(std::uint32_t y, std::uint32_t c);
   // The codeword that alone covers the fewest elements, in a sample of the code.
   std::uint32_t MenosUtil();
 
@@ -64,20 +70,20 @@ class BusquedaTabu {
   // Per number of the base: its digits two bits apiece (the first position
   // highest), the codewords covering it and the XOR of them, its place among
   // the uncovered or in the code, the step until which it may not enter the
-  // code, and for a codeword the elements it alone covers.
+  // code.
   std::vector<std::uint32_t> digitos_;
   std::vector<std::uint16_t> cuenta_;
   std::vector<std::uint32_t> xor_;
   std::vector<std::uint32_t> lugarDescubierto_;
   std::vector<std::uint32_t> lugarCodigo_;
   std::vector<std::uint64_t> vedado_;
-  std::vector<std::uint32_t> unicos_;
+  std::vector<std::uint32_t> lugarSolo_;  // for an element only one codeword covers: its place in its list
   std::vector<std::uint32_t> codigo_;
   std::vector<std::uint32_t> descubiertos_;
   std::vector<std::uint32_t> mejor_;
-  std::vector<std::uint32_t> solos_;
-  std::size_t bola_ = 0;     // numbers within the radius of one
-  std::size_t bolaMas_ = 0;  // within the radius plus one (up to 3)
+  std::vector<std::vector<std::uint32_t>> solos_;  // by place in the code: the elements it alone covers
+  std::size_t bola_ = 0;                           // numbers within the radius of one
+  std::size_t bolaMas_ = 0;                        // within the radius plus one (up to 3)
   std::uint64_t reloj_ = 0;
 };
 

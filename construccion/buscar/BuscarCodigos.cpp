@@ -8,6 +8,10 @@
 //       the fewest syndromes S such that every syndrome is within R signed
 //       columns of S; prints the best H and S (the code is {x : Hx in S},
 //       |S| 3^(N-K) words).
+//   buscar-codigos tabu N R TAMANO PASOS SEMILLA
+//       from the smallest code known of length N and radius R, the tabu
+//       search of BusquedaTabu over the whole space down to TAMANO words or
+//       PASOS steps; prints the smallest code found, word by word.
 //   buscar-codigos recocido N R K TAMS PASOS SEMILLA
 //       the matrix method by simulated annealing on H and S together: TAMS
 //       syndromes (the first 0) and N columns moved one at a time, the
@@ -24,6 +28,8 @@
 #include <vector>
 
 #include "BusquedaCobertura.h"
+#include "BusquedaTabu.h"
+#include "CodigosConocidos.h"
 #include "EspacioBase.h"
 #include "GrafoCobertura.h"
 #include "Ternario.h"
@@ -121,6 +127,31 @@ int Directo(int n, int r, std::size_t objetivo, std::uint64_t pasos, std::uint64
   std::printf("// K3(%d,%d) <= %zu\n", n, r, mejor.size());
   for (std::size_t i = 0; i < mejor.size(); ++i) std::printf("%u,%s", mejor[i], i % 16 == 15 ? "\n" : " ");
   std::printf("\n");
+  return 0;
+}
+
+int Tabu(int n, int r, std::size_t objetivo, std::uint64_t pasos, std::uint64_t semilla) {
+  SignosBase base{};
+  for (std::size_t m = 0; m < base.size(); ++m) base[m] = static_cast<int>(m) < kPartidos - n ? 1 : 7;
+  // The numbers of this base are the words themselves.
+  const EspacioBase espacio(base);
+  const std::vector<std::uint8_t> todos(espacio.Tamano(), 1);
+  const std::vector<std::uint32_t> palabras = Todos(espacio.Tamano());
+  BusquedaTabu b(espacio, r, todos, todos, semilla);
+  b.Empezar(palabras, CodigoTernario(n, r));
+  std::size_t mejor = CodigoTernario(n, r).size();
+  for (std::uint64_t hechos = 0; hechos < pasos && mejor > objetivo;) {
+    hechos += b.Avanzar(std::min<std::uint64_t>(100000, pasos - hechos), objetivo);
+    if (!b.Mejor().empty() && b.Mejor().size() < mejor) {
+      mejor = b.Mejor().size();
+      (void)std::fprintf(stderr, "%llu pasos: %zu\n", static_cast<unsigned long long>(hechos), mejor);
+    }
+  }
+  std::vector<std::uint32_t> codigo = b.Mejor().empty() ? CodigoTernario(n, r) : b.Mejor();
+  std::sort(codigo.begin(), codigo.end());
+  std::printf("// K3(%d,%d) <= %zu\n{%d, %d, {", n, r, codigo.size(), n, r);
+  for (std::size_t i = 0; i < codigo.size(); ++i)
+    std::printf("%u%s", codigo[i], i + 1 < codigo.size() ? ", " : "}},\n");
   return 0;
 }
 
@@ -373,6 +404,9 @@ int main(int argc, char** argv) {
     return velarion::Matriz(static_cast<int>(entero(2)), static_cast<int>(entero(3)), static_cast<int>(entero(4)),
                             static_cast<int>(entero(5)), entero(6), entero(7));
   }
+  if (modo == "tabu" && argc == 7) {
+    return velarion::Tabu(static_cast<int>(entero(2)), static_cast<int>(entero(3)), entero(4), entero(5), entero(6));
+  }
   if (modo == "recocido" && argc == 8) {
     return velarion::Recocer(static_cast<int>(entero(2)), static_cast<int>(entero(3)), static_cast<int>(entero(4)),
                              entero(5), entero(6), entero(7));
@@ -380,6 +414,7 @@ int main(int argc, char** argv) {
   (void)std::fprintf(stderr,
                      "uso: buscar-codigos directo N R TAMANO PASOS SEMILLA\n"
                      "     buscar-codigos matriz N R K PRUEBAS PASOS SEMILLA\n"
+                     "     buscar-codigos tabu N R TAMANO PASOS SEMILLA\n"
                      "     buscar-codigos recocido N R K TAMS PASOS SEMILLA\n");
   return 2;
 }
