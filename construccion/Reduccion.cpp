@@ -178,7 +178,7 @@ std::vector<std::uint32_t> BuscarTabu(const EspacioBase& e, const Planteamiento&
   const std::uint64_t plan = o.pasos != 0 ? o.pasos : ~std::uint64_t{0};
   BusquedaTabu b(e, o.radio, p.esElemento, p.esCandidato, o.semilla);
   b.Empezar(p.elementos, inicio);
-  const std::uint64_t paciencia = std::max<std::uint64_t>(100'000, 2 * p.elementos.size());
+  const std::uint64_t paciencia = std::max<std::uint64_t>(100'000, 20 * p.elementos.size());
   std::size_t mejor = inicio.size();
   std::uint64_t ultimaMejora = r.pasos;
   while (r.pasos - ultimaMejora < paciencia) {
