@@ -60,6 +60,9 @@ TEST(BusquedaTabuTest, SoloCandidatosYCubreTodo) {
       candidatos.push_back(x);
     }
   }
+  std::vector<NumeroColumna> columnas;
+  columnas.reserve(elementos.size());
+  for (const std::uint32_t x : elementos) columnas.push_back(e.Columna(x));
   for (const int radio : {1, 2, 3}) {
     BusquedaTabu b(e, radio, esElemento, esCandidato, 3);
     b.Empezar(elementos, candidatos);
@@ -75,8 +78,6 @@ TEST(BusquedaTabuTest, SoloCandidatosYCubreTodo) {
         ASSERT_EQ(esCandidato[x], 1) << "radio " << radio;
         codigo.push_back(e.Columna(x));
       }
-      std::vector<NumeroColumna> columnas;
-      for (const std::uint32_t x : elementos) columnas.push_back(e.Columna(x));
       ASSERT_TRUE(pruebas::Cubre(columnas, codigo, radio)) << "radio " << radio << ", tramo " << tramo;
     }
   }
