@@ -6,10 +6,11 @@ namespace velarion {
 
 namespace {
 
-// Jumps weighed in each step besides the moves by one sign (measured on the
-// filtered sets of the benchmarks: more only slow the steps down).
-constexpr int kSaltos = 1;
-// Steps a word a codeword leaves may not be taken again.
+// Jumps weighed in each step besides the moves by one sign, and the steps a
+// word a codeword leaves may not be taken again (measured on the filtered
+// sets of the benchmarks at 11 hits: 1 to 5 jumps differ less than seeds do;
+// a tenure of 1 lets the search circle, 6 and more hold it back).
+constexpr int kSaltos = 3;
 constexpr std::uint64_t kTenencia = 3;
 // Codewords looked at, at most, for the least useful.
 constexpr std::size_t kMuestraCodigo = 32;

@@ -29,8 +29,8 @@ constexpr std::size_t kMaximoVoraz = 1'000'000'000;
 // and then improved, position by position, in at most kPasadas rounds.
 constexpr std::uint64_t kVariantes = 3;
 constexpr int kPasadas = 4;
-// Balls gone over, at most, in weighing exchanges: about a second.
-constexpr std::size_t kTrabajoCambios = 300'000'000;
+// Balls gone over, at most, in weighing exchanges: a fraction of a second.
+constexpr std::size_t kTrabajoCambios = 100'000'000;
 
 // Numbers of the base of the filtered set and of the candidates, checked.
 struct Planteamiento {
