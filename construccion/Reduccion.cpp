@@ -174,6 +174,7 @@ std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& 
 std::vector<std::uint32_t> BuscarTabu(const EspacioBase& e, const Planteamiento& p, std::vector<std::uint32_t> inicio,
                                       std::size_t objetivo, const OpcionesReduccion& o,
                                       std::chrono::steady_clock::time_point comienzo, ResultadoReduccion& r) {
+  // Steps between looks at the clock: a fixed number, as in Buscar.
   const std::uint64_t bloque = o.radio == 1 ? 128 : (o.radio == 2 ? 32 : 8);
   const std::uint64_t plan = o.pasos != 0 ? o.pasos : ~std::uint64_t{0};
   BusquedaTabu b(e, o.radio, p.esElemento, p.esCandidato, o.semilla);
