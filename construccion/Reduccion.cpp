@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "BusquedaCobertura.h"
+#include "BusquedaTabu.h"
 #include "CodigosConocidos.h"
 #include "EspacioBase.h"
 #include "Garantia.h"
@@ -24,8 +25,12 @@ constexpr std::size_t kMaximoPares = 40'000'000;
 // (which leave far fewer elements to the greedy) are taken alone.
 constexpr std::size_t kMaximoVoraz = 1'000'000'000;
 
-// Starts tried from the known code of the base, its signs exchanged at random.
+// Starts tried from the known code of the base, its signs exchanged at random
+// and then improved, position by position, in at most kPasadas rounds.
 constexpr std::uint64_t kVariantes = 3;
+constexpr int kPasadas = 4;
+// Balls gone over, at most, in weighing exchanges: a fraction of a second.
+constexpr std::size_t kTrabajoCambios = 100'000'000;
 
 // Numbers of the base of the filtered set and of the candidates, checked.
 struct Planteamiento {
@@ -128,7 +133,7 @@ std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& 
                                   ResultadoReduccion& r) {
   // Steps between looks at the clock, from the radius alone so that where
   // the search stops does not depend on the machine's speed.
-  const std::uint64_t bloque = o.radio == 1 ? 1024 : (o.radio == 2 ? 256 : 32);
+  const std::uint64_t bloque = o.radio == 1 ? 128 : (o.radio == 2 ? 32 : 8);
   const std::uint64_t plan = o.pasos != 0 ? o.pasos : std::max<std::uint64_t>(4'000'000, 400 * elementos.size());
   const std::uint64_t paciencia = std::max<std::uint64_t>(200'000, 20 * elementos.size());
   int enBlanco = 0;
@@ -163,28 +168,122 @@ std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& 
   return inicio;
 }
 
-// A start from the known code of the whole base, its signs in each match
-// exchanged as `variante` says (0: as it is; any exchange keeps it a code):
-// its columns that may be played, and the greedy cover of what they leave.
-std::vector<std::uint32_t> InicioDesdeCodigo(const EspacioBase& e, const Planteamiento& p, int radio,
-                                             const std::vector<NumeroColumna>& codigo, std::uint64_t variante) {
-  std::array<std::array<std::uint32_t, 3>, kPartidos> cambio{};
-  Azar azar(variante);
+// The tabu search from `inicio` until the options' steps or time are spent,
+// a cover of `objetivo` codewords is found or it has gone long without a
+// smaller one.
+std::vector<std::uint32_t> BuscarTabu(const EspacioBase& e, const Planteamiento& p, std::vector<std::uint32_t> inicio,
+                                      std::size_t objetivo, const OpcionesReduccion& o,
+                                      std::chrono::steady_clock::time_point comienzo, ResultadoReduccion& r) {
+  // Steps between looks at the clock: a fixed number, as in Buscar.
+  const std::uint64_t bloque = o.radio == 1 ? 128 : (o.radio == 2 ? 32 : 8);
+  const std::uint64_t plan = o.pasos != 0 ? o.pasos : ~std::uint64_t{0};
+  BusquedaTabu b(e, o.radio, p.esElemento, p.esCandidato, o.semilla);
+  b.Empezar(p.elementos, inicio);
+  const std::uint64_t paciencia = std::max<std::uint64_t>(100'000, 20 * p.elementos.size());
+  std::size_t mejor = inicio.size();
+  std::uint64_t ultimaMejora = r.pasos;
+  while (r.pasos - ultimaMejora < paciencia) {
+    if (r.pasos >= plan) break;
+    r.pasos += b.Avanzar(std::min(bloque, plan - r.pasos), objetivo);
+    if (!b.Mejor().empty() && b.Mejor().size() < mejor) {
+      mejor = b.Mejor().size();
+      ultimaMejora = r.pasos;
+    }
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+    if (o.progreso && !o.progreso({r.pasos, segundos, mejor})) {
+      r.detenida = true;
+      break;
+    }
+    if (segundos >= o.segundos || mejor <= objetivo) break;
+  }
+  return b.Mejor().empty() ? inicio : b.Mejor();
+}
+
+// An exchange of signs in each position of the base: any keeps a code a code.
+using Cambio = std::array<std::array<std::uint32_t, 3>, kPartidos>;
+
+std::uint32_t Aplicar(const EspacioBase& e, const Cambio& cambio, std::uint32_t x) {
+  std::uint32_t y = 0;
+  for (int q = e.Posiciones() - 1; q >= 0; --q) {
+    y += cambio[static_cast<std::size_t>(q)][x % e.Radix(q)] * e.Peso(q);
+    x /= e.Radix(q);
+  }
+  return y;
+}
+
+Cambio CambioAlAzar(const EspacioBase& e, std::uint64_t semilla) {
+  Cambio cambio{};
+  Azar azar(semilla);
   for (int q = 0; q < e.Posiciones(); ++q) {
     auto& c = cambio[static_cast<std::size_t>(q)];
     c = {0, 1, 2};
-    if (variante == 0) continue;
+    if (semilla == 0) continue;
     for (std::uint32_t i = e.Radix(q) - 1; i > 0; --i) std::swap(c[i], c[azar.Menor(i + 1)]);
   }
+  return cambio;
+}
+
+// How many elements the codewords that may be played cover once exchanged.
+std::size_t Alcance(const EspacioBase& e, const Planteamiento& p, int radio, const std::vector<std::uint32_t>& codigo,
+                    const Cambio& cambio, std::vector<std::uint32_t>& sello, std::uint32_t& selloActual) {
+  const std::uint32_t s = ++selloActual;
+  std::size_t cubiertos = 0;
+  for (const std::uint32_t x : codigo) {
+    const std::uint32_t y = Aplicar(e, cambio, x);
+    if (p.esCandidato[y] == 0) continue;
+    e.RecorrerBola(y, radio, [&](std::uint32_t z) {
+      if (p.esElemento[z] == 0 || sello[z] == s) return;
+      sello[z] = s;
+      ++cubiertos;
+    });
+  }
+  return cubiertos;
+}
+
+// The exchange from `cambio` that leaves the known code covering the most
+// elements with columns that may be played: one position's exchange changed
+// at a time while that gains, over at most kPasadas rounds of all positions
+// and at most `pruebas` exchanges weighed (each costs a ball per codeword).
+Cambio MejorCambio(const EspacioBase& e, const Planteamiento& p, int radio, const std::vector<std::uint32_t>& codigo,
+                   Cambio cambio, std::size_t pruebas) {
+  if (pruebas == 0) return cambio;
+  std::vector<std::uint32_t> sello(e.Tamano(), 0);
+  std::uint32_t selloActual = 0;
+  std::size_t mejor = Alcance(e, p, radio, codigo, cambio, sello, selloActual);
+  for (int pasada = 0; pasada < kPasadas; ++pasada) {
+    bool mejora = false;
+    for (int q = 0; q < e.Posiciones(); ++q) {
+      auto& c = cambio[static_cast<std::size_t>(q)];
+      const auto antes = c;
+      auto elegida = c;
+      std::array<std::uint32_t, 3> otra = {0, 1, 2};
+      do {
+        if (otra == antes || (e.Radix(q) == 2 && otra[2] != 2)) continue;
+        if (pruebas-- == 0) return cambio;
+        c = otra;
+        const std::size_t a = Alcance(e, p, radio, codigo, cambio, sello, selloActual);
+        if (a > mejor) {
+          mejor = a;
+          elegida = otra;
+          mejora = true;
+        }
+        c = elegida;
+      } while (std::next_permutation(otra.begin(), otra.end()));
+    }
+    if (!mejora) break;
+  }
+  return cambio;
+}
+
+// A start from the known code of the whole base (numbers of the base), its
+// signs exchanged: its columns that may be played, and the greedy cover of
+// what they leave.
+std::vector<std::uint32_t> InicioDesdeCodigo(const EspacioBase& e, const Planteamiento& p, int radio,
+                                             const std::vector<std::uint32_t>& codigo, const Cambio& cambio) {
   std::vector<std::uint8_t> falta(p.esElemento);
   std::vector<std::uint32_t> elegidos;
-  for (const NumeroColumna columna : codigo) {
-    std::uint32_t x = e.Indice(columna);
-    std::uint32_t y = 0;
-    for (int q = e.Posiciones() - 1; q >= 0; --q) {
-      y += cambio[static_cast<std::size_t>(q)][x % e.Radix(q)] * e.Peso(q);
-      x /= e.Radix(q);
-    }
+  for (const std::uint32_t x : codigo) {
+    const std::uint32_t y = Aplicar(e, cambio, x);
     if (p.esCandidato[y] == 0) continue;
     elegidos.push_back(y);
     e.RecorrerBola(y, radio, [&](std::uint32_t z) { falta[z] = 0; });
@@ -277,21 +376,35 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
       const GrafoHamming g(e, radio, p->esElemento, p->esCandidato);
       inicio = CubrirVoraz(g, p->elementos, std::move(inicial));
     }
-    const std::vector<NumeroColumna> codigo = CodigoDeBase(base, radio);
+    std::vector<std::uint32_t> codigo;
+    for (const NumeroColumna c : CodigoDeBase(base, radio)) codigo.push_back(e.Indice(c));
+    // The exchanges weighed for each start, from the work each costs.
+    std::size_t bola = 0;
+    e.RecorrerBola(0, radio, [&](std::uint32_t) { ++bola; });
+    const std::size_t pruebas = kTrabajoCambios / (kVariantes * std::max<std::size_t>(1, codigo.size() * bola));
     for (std::uint64_t variante = 0; variante < kVariantes; ++variante) {
-      std::vector<std::uint32_t> otro =
-          InicioDesdeCodigo(e, *p, radio, codigo, variante == 0 ? 0 : opciones.semilla * kVariantes + variante);
+      const Cambio cambio = MejorCambio(
+          e, *p, radio, codigo, CambioAlAzar(e, variante == 0 ? 0 : opciones.semilla * kVariantes + variante), pruebas);
+      std::vector<std::uint32_t> otro = InicioDesdeCodigo(e, *p, radio, codigo, cambio);
       if (inicio.empty() || otro.size() < inicio.size()) inicio.swap(otro);
     }
   }
   r.inicial = inicio.size();
   std::vector<NumeroColumna> columnasInicio = Columnas(e, inicio);
+  const auto antesDeComprobar = std::chrono::steady_clock::now();
   if (!Cubre(filtrado, columnasInicio, radio)) {
     return Fallo{std::string("Hay columnas filtradas que ninguna candidata cubre.")};
   }
+  // The search leaves time for the same check of what it finds, and for
+  // what comes after it.
+  OpcionesReduccion o = opciones;
+  const double comprobar = std::chrono::duration<double>(std::chrono::steady_clock::now() - antesDeComprobar).count();
+  o.segundos = opciones.segundos - 1.5 * comprobar - 0.02;
 
   std::vector<std::uint32_t> mejor;
-  if (inicio.size() > objetivo) {
+  if (inicio.size() > objetivo && radio == 3) {
+    mejor = BuscarTabu(e, *p, inicio, objetivo, o, comienzo, r);
+  } else if (inicio.size() > objetivo) {
     if (pares <= kMaximoPares) {
       // Listed once, with elements and candidates numbered by their places.
       const GrafoHamming h(e, radio, p->esElemento, p->esCandidato);
@@ -304,12 +417,12 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
       inicioLugares.reserve(inicio.size());
       for (const std::uint32_t x : inicio) inicioLugares.push_back(lugar[x]);
       for (const std::uint32_t i :
-           Buscar(g, lugares, inicioLugares, objetivo, ModoPara(radio, inicio.size()), opciones, comienzo, r)) {
+           Buscar(g, lugares, inicioLugares, objetivo, ModoPara(radio, inicio.size()), o, comienzo, r)) {
         mejor.push_back(p->candidatos[i]);
       }
     } else {
       const GrafoHamming g(e, radio, p->esElemento, p->esCandidato);
-      mejor = Buscar(g, p->elementos, inicio, objetivo, ModoPara(radio, inicio.size()), opciones, comienzo, r);
+      mejor = Buscar(g, p->elementos, inicio, objetivo, ModoPara(radio, inicio.size()), o, comienzo, r);
     }
   }
   if (!mejor.empty() && mejor.size() < inicio.size()) {

@@ -49,14 +49,15 @@ Esperado<std::vector<NumeroColumna>, std::string> ReducirVoraz(const SignosBase&
 
 // The smallest cover this program finds within the options' steps and
 // time: a known code when `filtrado` is the whole base, otherwise the
-// smaller of the greedy cover and of the known code of the base with its
-// columns that may not be played replaced greedily; then the local search
-// of BusquedaCobertura. The same
-// inputs, seed and number of steps give the same columns; the search ends
-// sooner at a size no cover can beat, at the known code's size, or when it
-// has gone long without a smaller cover. `candidatos` empty: the filtered
-// set itself, or the whole base with `externas`. Every cover returned has
-// been checked against every column of `filtrado`.
+// smaller of the greedy cover and of the known code of the base, its signs
+// exchanged so that its columns that may be played cover the most, with what
+// they leave covered greedily; then a local search (BusquedaTabu at 11 hits,
+// BusquedaCobertura otherwise). The same inputs, seed and number of steps
+// give the same columns; the search ends sooner at a size no cover can beat,
+// at the known code's size, or when it has gone long without a smaller
+// cover, and leaves time within `segundos` for the final check. `candidatos`
+// empty: the filtered set itself, or the whole base with `externas`. Every
+// cover returned has been checked against every column of `filtrado`.
 Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::span<const NumeroColumna> filtrado,
                                                   std::span<const NumeroColumna> candidatos,
                                                   const OpcionesReduccion& opciones);

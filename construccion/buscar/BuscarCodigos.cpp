@@ -8,8 +8,18 @@
 //       the fewest syndromes S such that every syndrome is within R signed
 //       columns of S; prints the best H and S (the code is {x : Hx in S},
 //       |S| 3^(N-K) words).
+//   buscar-codigos tabu N R TAMANO PASOS SEMILLA
+//       from the smallest code known of length N and radius R, the tabu
+//       search of BusquedaTabu over the whole space down to TAMANO words or
+//       PASOS steps; prints the smallest code found, word by word.
+//   buscar-codigos recocido N R K TAMS PASOS SEMILLA
+//       the matrix method by simulated annealing on H and S together: TAMS
+//       syndromes (the first 0) and N columns moved one at a time, the
+//       number of syndromes out of reach of S plus at most R signed columns
+//       minimised; prints H and S once none is left.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +28,8 @@
 #include <vector>
 
 #include "BusquedaCobertura.h"
+#include "BusquedaTabu.h"
+#include "CodigosConocidos.h"
 #include "EspacioBase.h"
 #include "GrafoCobertura.h"
 #include "Ternario.h"
@@ -118,6 +130,31 @@ int Directo(int n, int r, std::size_t objetivo, std::uint64_t pasos, std::uint64
   return 0;
 }
 
+int Tabu(int n, int r, std::size_t objetivo, std::uint64_t pasos, std::uint64_t semilla) {
+  SignosBase base{};
+  for (std::size_t m = 0; m < base.size(); ++m) base[m] = static_cast<int>(m) < kPartidos - n ? 1 : 7;
+  // The numbers of this base are the words themselves.
+  const EspacioBase espacio(base);
+  const std::vector<std::uint8_t> todos(espacio.Tamano(), 1);
+  const std::vector<std::uint32_t> palabras = Todos(espacio.Tamano());
+  BusquedaTabu b(espacio, r, todos, todos, semilla);
+  b.Empezar(palabras, CodigoTernario(n, r));
+  std::size_t mejor = CodigoTernario(n, r).size();
+  for (std::uint64_t hechos = 0; hechos < pasos && mejor > objetivo;) {
+    hechos += b.Avanzar(std::min<std::uint64_t>(100000, pasos - hechos), objetivo);
+    if (!b.Mejor().empty() && b.Mejor().size() < mejor) {
+      mejor = b.Mejor().size();
+      (void)std::fprintf(stderr, "%llu pasos: %zu\n", static_cast<unsigned long long>(hechos), mejor);
+    }
+  }
+  std::vector<std::uint32_t> codigo = b.Mejor().empty() ? CodigoTernario(n, r) : b.Mejor();
+  std::sort(codigo.begin(), codigo.end());
+  std::printf("// K3(%d,%d) <= %zu\n{%d, %d, {", n, r, codigo.size(), n, r);
+  for (std::size_t i = 0; i < codigo.size(); ++i)
+    std::printf("%u%s", codigo[i], i + 1 < codigo.size() ? ", " : "}},\n");
+  return 0;
+}
+
 int Matriz(int n, int r, int k, int pruebas, std::uint64_t pasos, std::uint64_t semilla) {
   const std::uint32_t total = Potencia3(k);
   Azar azar(semilla);
@@ -192,6 +229,168 @@ int Matriz(int n, int r, int k, int pruebas, std::uint64_t pasos, std::uint64_t 
   return 0;
 }
 
+// Vectors of GF(3)^k bit-sliced: `uno` has the digits equal to 1, `dos`
+// those equal to 2; their index uno | dos << k.
+struct Vector3 {
+  std::uint32_t uno = 0;
+  std::uint32_t dos = 0;
+};
+
+Vector3 Mas(Vector3 x, Vector3 y) {
+  const std::uint32_t ceroX = ~(x.uno | x.dos);
+  const std::uint32_t ceroY = ~(y.uno | y.dos);
+  return {(x.uno & ceroY) | (ceroX & y.uno) | (x.dos & y.dos), (x.dos & ceroY) | (ceroX & y.dos) | (x.uno & y.uno)};
+}
+
+Vector3 Opuesto(Vector3 x) { return {x.dos, x.uno}; }
+
+Vector3 DesdeNumero(std::uint32_t v, int k) {
+  Vector3 r;
+  for (int i = 0; i < k; ++i, v /= 3) {
+    if (v % 3 == 1) r.uno |= 1u << i;
+    if (v % 3 == 2) r.dos |= 1u << i;
+  }
+  return r;
+}
+
+std::uint32_t ANumero(Vector3 x, int k) {
+  std::uint32_t v = 0;
+  for (int i = k - 1; i >= 0; --i) v = v * 3 + ((x.uno >> i) & 1u) + 2 * ((x.dos >> i) & 1u);
+  return v;
+}
+
+class Recocido {
+ public:
+  Recocido(int n, int r, int k, std::size_t tamS, std::uint64_t semilla)
+      : n_(n),
+        r_(r),
+        k_(k),
+        azar_(semilla),
+        h_(static_cast<std::size_t>(n)),
+        s_(tamS),
+        cuenta_(std::size_t{1} << (2 * k), 0) {
+    for (Vector3& c : h_) c = Aleatorio(true);
+    for (std::size_t i = 1; i < s_.size(); ++i) s_[i] = Aleatorio(false);
+    fuera_ = Potencia3(k);
+    for (const Vector3 s : s_) Bola(s, -1, r_, +1);
+  }
+
+  std::size_t Fuera() const { return fuera_; }
+
+  // One move, kept or undone by the Metropolis rule at temperature t.
+  void Paso(double t) {
+    const std::size_t antes = fuera_;
+    const bool columna = s_.size() == 1 || azar_.Menor(4) != 0;
+    if (columna) {
+      const std::size_t j = azar_.Menor(h_.size());
+      const Vector3 viejo = h_[j];
+      Vector3 nuevo = Aleatorio(true);
+      if (azar_.Menor(2) == 0) nuevo = Mas(viejo, Unidad());  // a near move
+      if ((nuevo.uno | nuevo.dos) == 0) return;
+      CambiarColumna(j, nuevo);
+      if (!Aceptar(antes, t)) CambiarColumna(j, viejo);
+    } else {
+      const std::size_t i = 1 + azar_.Menor(s_.size() - 1);
+      const Vector3 viejo = s_[i];
+      const Vector3 nuevo = azar_.Menor(2) == 0 ? Aleatorio(false) : Mas(viejo, Unidad());
+      CambiarSindrome(i, nuevo);
+      if (!Aceptar(antes, t)) CambiarSindrome(i, viejo);
+    }
+  }
+
+  void Imprimir() const {
+    std::vector<std::uint32_t> s;
+    for (const Vector3 x : s_) s.push_back(ANumero(x, k_));
+    std::sort(s.begin(), s.end());
+    std::printf("// K3(%d,%d) <= %zu x 3^%d = %zu\n", n_, r_, s.size(), n_ - k_,
+                s.size() * static_cast<std::size_t>(Potencia3(n_ - k_)));
+    std::printf("{%d, %d, %d, {", n_, r_, k_);
+    for (std::size_t j = 0; j < h_.size(); ++j) std::printf("%u%s", ANumero(h_[j], k_), j + 1 < h_.size() ? ", " : "");
+    std::printf("}, {");
+    for (std::size_t j = 0; j < s.size(); ++j) std::printf("%u%s", s[j], j + 1 < s.size() ? ", " : "");
+    std::printf("}},\n");
+  }
+
+ private:
+  Vector3 Aleatorio(bool noNulo) {
+    for (;;) {
+      const Vector3 v = DesdeNumero(azar_.Menor(Potencia3(k_)), k_);
+      if (!noNulo || (v.uno | v.dos) != 0) return v;
+    }
+  }
+  // A vector with one digit non-zero.
+  Vector3 Unidad() {
+    const std::uint32_t bit = 1u << azar_.Menor(static_cast<std::size_t>(k_));
+    return azar_.Menor(2) == 0 ? Vector3{bit, 0} : Vector3{0, bit};
+  }
+  bool Aceptar(std::size_t antes, double t) {
+    if (fuera_ <= antes) return true;
+    const double u = static_cast<double>(azar_() >> 11) * 0x1.0p-53;
+    return u < std::exp(-static_cast<double>(fuera_ - antes) / t);
+  }
+  void Marcar(Vector3 v, int d) {
+    std::uint32_t& c = cuenta_[v.uno | (v.dos << k_)];
+    if (d > 0) {
+      if (c++ == 0) --fuera_;
+    } else if (--c == 0) {
+      ++fuera_;
+    }
+  }
+  // d on every sum of v and at most `quedan` signed columns other than `sin`.
+  void Bola(Vector3 v, int sin, int quedan, int d, std::size_t desde = 0) {
+    Marcar(v, d);
+    if (quedan == 0) return;
+    for (std::size_t j = desde; j < h_.size(); ++j) {
+      if (static_cast<int>(j) == sin) continue;
+      const Vector3 a = Mas(v, h_[j]);
+      Bola(a, sin, quedan - 1, d, j + 1);
+      Bola(Mas(a, h_[j]), sin, quedan - 1, d, j + 1);
+    }
+  }
+  void CambiarColumna(std::size_t j, Vector3 nuevo) {
+    for (int d : {-1, +1}) {
+      if (d > 0) h_[j] = nuevo;
+      for (const Vector3 s : s_) {
+        Bola(Mas(s, h_[j]), static_cast<int>(j), r_ - 1, d);
+        Bola(Mas(s, Opuesto(h_[j])), static_cast<int>(j), r_ - 1, d);
+      }
+    }
+  }
+  void CambiarSindrome(std::size_t i, Vector3 nuevo) {
+    Bola(s_[i], -1, r_, -1);
+    s_[i] = nuevo;
+    Bola(s_[i], -1, r_, +1);
+  }
+
+  int n_;
+  int r_;
+  int k_;
+  Azar azar_;
+  std::vector<Vector3> h_;
+  std::vector<Vector3> s_;  // s_[0] stays 0
+  std::vector<std::uint32_t> cuenta_;
+  std::size_t fuera_ = 0;
+};
+
+int Recocer(int n, int r, int k, std::size_t tamS, std::uint64_t pasos, std::uint64_t semilla) {
+  for (std::uint64_t intento = 0;; ++intento) {
+    Recocido b(n, r, k, tamS, semilla + intento);
+    std::size_t mejor = b.Fuera();
+    const double t0 = 2.0;
+    const double t1 = 0.05;
+    for (std::uint64_t p = 0; p < pasos && b.Fuera() > 0; ++p) {
+      b.Paso(t0 * std::pow(t1 / t0, static_cast<double>(p) / static_cast<double>(pasos)));
+      mejor = std::min(mejor, b.Fuera());
+    }
+    (void)std::fprintf(stderr, "intento %llu: quedan %zu, lo menos %zu\n", static_cast<unsigned long long>(intento),
+                       b.Fuera(), mejor);
+    if (b.Fuera() == 0) {
+      b.Imprimir();
+      return 0;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velarion
 
@@ -205,8 +404,17 @@ int main(int argc, char** argv) {
     return velarion::Matriz(static_cast<int>(entero(2)), static_cast<int>(entero(3)), static_cast<int>(entero(4)),
                             static_cast<int>(entero(5)), entero(6), entero(7));
   }
+  if (modo == "tabu" && argc == 7) {
+    return velarion::Tabu(static_cast<int>(entero(2)), static_cast<int>(entero(3)), entero(4), entero(5), entero(6));
+  }
+  if (modo == "recocido" && argc == 8) {
+    return velarion::Recocer(static_cast<int>(entero(2)), static_cast<int>(entero(3)), static_cast<int>(entero(4)),
+                             entero(5), entero(6), entero(7));
+  }
   (void)std::fprintf(stderr,
                      "uso: buscar-codigos directo N R TAMANO PASOS SEMILLA\n"
-                     "     buscar-codigos matriz N R K PRUEBAS PASOS SEMILLA\n");
+                     "     buscar-codigos matriz N R K PRUEBAS PASOS SEMILLA\n"
+                     "     buscar-codigos tabu N R TAMANO PASOS SEMILLA\n"
+                     "     buscar-codigos recocido N R K TAMS PASOS SEMILLA\n");
   return 2;
 }

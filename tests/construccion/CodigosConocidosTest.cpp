@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "Garantia.h"
 #include "construccion/Ayudas.h"
@@ -10,11 +11,22 @@
 namespace velarion {
 namespace {
 
+// The sizes shipped for 9 .. 14 triples at 13, 12 and 11 hits (the
+// published ones, K3(n, R), beside them in the benchmarks).
+constexpr std::array<std::array<std::size_t, 3>, 6> kTamanosPropios{{
+    {1458, 243, 63},
+    {3861, 648, 127},
+    {10935, 729, 243},
+    {30618, 2187, 729},
+    {59049, 6561, 1458},
+    {177147, 19683, 2187},
+}};
+
 // Every code rebuilt and its radius checked over the whole space: its words
 // are the columns of n triples at the last matches and the first ones fixed
 // at "1", which are the columns 0 .. 3^n - 1. Up to 8 triples the codes are
-// the published ones; beyond, never larger than lengthening the code of
-// n - 1 (how near they come to the published sizes the benchmarks print).
+// the published ones; beyond, the sizes shipped, never larger than
+// lengthening the code of n - 1.
 TEST(CodigosConocidosTest, CubrenConElTamanoPublicado) {
   for (int radio = 1; radio <= 3; ++radio) {
     std::size_t anterior = 0;
@@ -26,6 +38,8 @@ TEST(CodigosConocidosTest, CubrenConElTamanoPublicado) {
         EXPECT_EQ(codigo.size(), publicado) << "n = " << n << ", radio = " << radio;
       } else {
         EXPECT_LE(codigo.size(), 3 * anterior) << "n = " << n << ", radio = " << radio;
+        EXPECT_EQ(codigo.size(), kTamanosPropios[static_cast<std::size_t>(n - 9)][static_cast<std::size_t>(radio - 1)])
+            << "n = " << n << ", radio = " << radio;
       }
       anterior = codigo.size();
       ASSERT_TRUE(std::is_sorted(codigo.begin(), codigo.end()));

@@ -90,15 +90,19 @@ TEST(ReduccionTest, VorazComoElLiteralYBusquedaNuncaMayor) {
 TEST(ReduccionTest, MismaSemillaYPasosMismoResultado) {
   const Filtro f = FiltroAlAzar(5, 0.5);
   OpcionesReduccion o;
-  o.radio = 1;
   o.semilla = 77;
-  o.pasos = 30000;
   o.segundos = 1e9;
-  const auto a = Reducir(f.base, f.filtrado, {}, o);
-  const auto b = Reducir(f.base, f.filtrado, {}, o);
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->columnas, b->columnas);
-  EXPECT_EQ(a->pasos, b->pasos);
+  // 11 hits: the tabu search.
+  for (const int radio : {3, 1}) {
+    o.radio = radio;
+    o.pasos = radio == 1 ? 30000 : 3000;
+    const auto a = Reducir(f.base, f.filtrado, {}, o);
+    const auto b = Reducir(f.base, f.filtrado, {}, o);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->columnas, b->columnas) << "radio " << radio;
+    EXPECT_EQ(a->pasos, b->pasos) << "radio " << radio;
+    EXPECT_TRUE(Cubre(f.filtrado, a->columnas, radio)) << "radio " << radio;
+  }
   // Stopped at its first report: the smallest cover found by then, whole.
   int avisos = 0;
   o.progreso = [&](const ProgresoReduccion& p) {
