@@ -25,10 +25,9 @@ constexpr int kUnFotograma = 16;
 
 }  // namespace
 
-// One job: how it is asked to stop, and what to say when it found no memory.
+// One job: how it is asked to stop.
 struct Sesion::Trabajo {
   Parada parada = std::make_shared<std::atomic<bool>>(false);
-  std::function<void()> sinMemoria;
   bool Detenido() const { return parada->load(std::memory_order_relaxed); }
 };
 
@@ -50,13 +49,13 @@ QString Sesion::Ruta(const QString& nombre) const { return QDir(directorio_).fil
 
 // ---- Jobs ----
 
-void Sesion::Encargar(const std::shared_ptr<Trabajo>& trabajo, std::function<std::function<void()>()> tarea) {
-  hilo_.start([this, trabajo, tarea = std::move(tarea)] {
+void Sesion::Encargar(std::function<void()> sinMemoria, std::function<std::function<void()>()> tarea) {
+  hilo_.start([this, sinMemoria = std::move(sinMemoria), tarea = std::move(tarea)] {
     std::function<void()> entrega;
     try {
       entrega = tarea();
     } catch (const std::bad_alloc&) {
-      entrega = trabajo->sinMemoria;
+      entrega = sinMemoria;
     }
     // Queued to this thread; dropped there if the session has gone by then.
     QMetaObject::invokeMethod(this, [this, entrega = std::move(entrega)] { Entregar(entrega, 1); },
@@ -144,11 +143,11 @@ void Sesion::Importar(const QString& ruta) {
   emit ImportacionEmpezada();
   auto cargadas = std::make_shared<ApuestasCargadas>();
   const ColumnaGanadora columna = columna_;
-  trabajo->sinMemoria = [this, cargadas, columna] {
+  const std::function<void()> sinMemoria = [this, cargadas, columna] {
     ImportacionAcabada(Fallo{FalloImportacion{.descripcion = "no hay memoria suficiente"}}, cargadas, std::nullopt,
                        columna);
   };
-  Encargar(trabajo, [this, trabajo, cargadas, ruta = RutaDelSistema(ruta), contar, columna] {
+  Encargar(sinMemoria, [this, trabajo, cargadas, ruta = RutaDelSistema(ruta), contar, columna] {
     QElapsedTimer reloj;
     reloj.start();
     Esperado<ResultadoImportacion, FalloImportacion> resultado =
@@ -226,10 +225,10 @@ void Sesion::Recontar() {
   auto aciertos = std::make_shared<AciertosApuesta>();
   const TablaApuestas tabla = apuestas_.tabla;
   const ColumnaGanadora columna = columna_;
-  trabajo->sinMemoria = [this, trabajo] {
+  const std::function<void()> sinMemoria = [this, trabajo] {
     if (trabajo == recuento_) recuento_.reset();
   };
-  Encargar(trabajo, [this, trabajo, aciertos, tabla, columna] {
+  Encargar(sinMemoria, [this, trabajo, aciertos, tabla, columna] {
     auto contador = std::make_shared<ContadorAciertos>();
     if (!trabajo->Detenido()) ContarAciertos(tabla, columna, *aciertos, *contador);
     return std::function<void()>([this, trabajo, aciertos, contador, tabla, columna] {
@@ -301,10 +300,10 @@ int Sesion::CalcularPendientes(const OpcionesColumna& opciones) {
     pendientes_.reset();
     emit PendientesTerminados(numero, escrutada);
   };
-  trabajo->sinMemoria = [Terminar] {
+  const std::function<void()> sinMemoria = [Terminar] {
     Terminar(Fallo{QStringLiteral("no hay memoria suficiente para los desenlaces de lo que falta")});
   };
-  Encargar(trabajo, [this, trabajo, numero, opciones, fichero, tabla, columna, Terminar] {
+  Encargar(sinMemoria, [this, trabajo, numero, opciones, fichero, tabla, columna, Terminar] {
     QElapsedTimer reloj;
     reloj.start();
     // The worker keeps its buffer of every bet's hits from one job to the next.
@@ -348,8 +347,8 @@ int Sesion::ContarFiltradas(const DefinicionSistema& definicion, const DatosCond
     contando_.reset();
     emit FiltradasContadas(numero, columnas);
   };
-  trabajo->sinMemoria = [Terminar] { Terminar(Fallo{QStringLiteral("no hay memoria suficiente")}); };
-  Encargar(trabajo, [trabajo, definicion, datos, Terminar]() -> std::function<void()> {
+  const std::function<void()> sinMemoria = [Terminar] { Terminar(Fallo{QStringLiteral("no hay memoria suficiente")}); };
+  Encargar(sinMemoria, [trabajo, definicion, datos, Terminar]() -> std::function<void()> {
     if (trabajo->Detenido() || !definicion.base) return [] {};
     Esperado<Filtro, std::string> filtro =
         Filtro::Preparar(definicion.condiciones, definicion.FallosPermitidos(), datos);
@@ -376,10 +375,10 @@ int Sesion::Construir(const DefinicionSistema& definicion, const DatosCondicione
     construccion_.reset();
     emit ConstruccionTerminada(numero, hecho);
   };
-  trabajo->sinMemoria = [Terminar] {
+  const std::function<void()> sinMemoria = [Terminar] {
     Terminar(Fallo{QStringLiteral("no hay memoria suficiente para construir el sistema")});
   };
-  Encargar(trabajo, [this, trabajo, numero, definicion, datos, modelo, Terminar]() -> std::function<void()> {
+  Encargar(sinMemoria, [this, trabajo, numero, definicion, datos, modelo, Terminar]() -> std::function<void()> {
     QElapsedTimer reloj;
     reloj.start();
     const auto Avisar = [&](const ProgresoReduccion& p) {
@@ -421,15 +420,14 @@ int Sesion::Construir(const DefinicionSistema& definicion, const DatosCondicione
 }
 
 int Sesion::GuardarApuestas(const std::shared_ptr<const SistemaHecho>& hecho, const QString& ruta) {
-  auto trabajo = std::make_shared<Trabajo>();
   const int numero = ++calculos_;
   ++guardando_;
   const auto Terminar = [this, numero](const Resultado<void>& guardadas) {
     --guardando_;
     emit ApuestasGuardadas(numero, guardadas);
   };
-  trabajo->sinMemoria = [Terminar] { Terminar(Fallo{QStringLiteral("no hay memoria suficiente")}); };
-  Encargar(trabajo, [hecho, ruta, Terminar] {
+  const std::function<void()> sinMemoria = [Terminar] { Terminar(Fallo{QStringLiteral("no hay memoria suficiente")}); };
+  Encargar(sinMemoria, [hecho, ruta, Terminar] {
     const Resultado<void> guardadas =
         EscribirFichero(ruta, [&hecho](const std::function<bool(QByteArrayView)>& escribir) {
           LineasDeApuestas(hecho->sistema.columnas, hecho->definicion.plenos, [&escribir](std::string_view trozo) {
@@ -457,12 +455,12 @@ void Sesion::TomarSistema(const std::shared_ptr<const ApuestasSistema>& sistema,
   const bool contar = contarSiempre_;
   const ColumnaGanadora columna = columna_;
   auto cargadas = std::make_shared<ApuestasCargadas>();
-  trabajo->sinMemoria = [this, cargadas, columna] {
+  const std::function<void()> sinMemoria = [this, cargadas, columna] {
     ImportacionAcabada(Fallo{FalloImportacion{.descripcion = "no hay memoria suficiente"}}, cargadas, std::nullopt,
                        columna);
   };
   // As the import of its file: the table shared, the rest copied, the hits counted on the worker.
-  Encargar(trabajo, [this, sistema, cargadas, contar, columna] {
+  Encargar(sinMemoria, [this, sistema, cargadas, contar, columna] {
     *cargadas = sistema->cargadas;
     ResultadoImportacion resultado;
     resultado.limiteAlcanzado = sistema->LimiteAlcanzado();

@@ -206,9 +206,11 @@ class Sesion : public QObject {
 
  private:
   struct Trabajo;
-  // Runs `tarea` on the worker; what it returns reaches `alTerminar` on this
-  // thread, one turn of the event loop after its last progress report.
-  void Encargar(const std::shared_ptr<Trabajo>& trabajo, std::function<std::function<void()>()> tarea);
+  // Runs `tarea` on the worker; what it returns (or `sinMemoria`, when it
+  // found no memory) runs on this thread, one turn of the event loop after
+  // its last progress report. Neither is kept by the job it stops: a job
+  // that held them would hold itself.
+  void Encargar(std::function<void()> sinMemoria, std::function<std::function<void()>()> tarea);
   void Entregar(std::function<void()> entrega, int vueltas);
   void ColumnaCambiada();
   void ImportacionAcabada(Esperado<ResultadoImportacion, FalloImportacion> resultado,
