@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const std::uint8_t esperado = c == '1' ? 0 : (c == 'X' || c == 'x') ? 1 : c == '2' ? 2 : kSinResultado;
     COMPROBAR((*columna)[m] == esperado);
   }
-  COMPROBAR((*columna)[kEntradaPleno] >= 1 && (*columna)[kEntradaPleno] <= 16);
+  // "--" alone is a pleno without result; anything else reads as one of its 16 results.
+  const bool plenoPendiente = linea.size() >= kPartidos + 2 && linea.substr(kPartidos, 2) == kPlenoSinResultado;
+  const std::uint8_t pleno = (*columna)[kEntradaPleno];
+  COMPROBAR(plenoPendiente ? pleno == kSinResultado : pleno >= 1 && pleno <= 16);
 
   const std::string escrita = EscribirLineaColumnaGanadora(*columna);
   COMPROBAR(escrita.size() == 18 && escrita.substr(16) == "\r\n");
