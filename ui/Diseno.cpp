@@ -69,6 +69,34 @@ QWidget* Nuevo(const Control& c, QWidget* contenedor) {
 
 }  // namespace
 
+Control Rotulo(QString nombre, int x, int y, int ancho, int alto, QString titulo, unsigned opciones) {
+  return {.nombre = std::move(nombre),
+          .clase = Clase::Etiqueta,
+          .x = x,
+          .y = y,
+          .ancho = ancho,
+          .alto = alto,
+          .texto = kBlanco,
+          .fuente = kArial825N,
+          .titulo = std::move(titulo),
+          .opciones = kTransparente | opciones};
+}
+
+Control Boton(QString nombre, int x, int y, int ancho, QString titulo, QString ayuda) {
+  return {.nombre = std::move(nombre),
+          .clase = Clase::Boton,
+          .x = x,
+          .y = y,
+          .ancho = ancho,
+          .alto = 285,
+          .fondo = kGris,
+          .texto = kNegro,
+          .fuente = kArial825N,
+          .titulo = std::move(titulo),
+          .ayuda = std::move(ayuda),
+          .opciones = kMano};
+}
+
 QWidget* Crear(const Control& c, QWidget* contenedor) {
   QWidget* control = Nuevo(c, contenedor);
   control->setObjectName(c.nombre);

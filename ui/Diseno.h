@@ -49,6 +49,11 @@ QString Miembro(const char* nombre, int indice);
 // Builds one control inside `contenedor`: an Area places it inside its border.
 QWidget* Crear(const Control& control, QWidget* contenedor);
 
+// The program's look for the windows that are not the main one: white bold
+// text straight on the area, and a grey button with the hand pointer.
+Control Rotulo(QString nombre, int x, int y, int ancho, int alto, QString titulo, unsigned opciones = 0);
+Control Boton(QString nombre, int x, int y, int ancho, QString titulo, QString ayuda = {});
+
 // The grey of the areas under their texture.
 inline constexpr Color kGrisArea = 0x00808080;
 

@@ -59,16 +59,7 @@ constexpr std::array<Tipo, 9> kTipos{{{TipoCondicion::Unos, "1"},
                                       {TipoCondicion::Valor, "valor"}}};
 
 Control Texto_(QString nombre, int x, int y, int ancho, QString titulo, unsigned opciones = 0, int alto = 255) {
-  return {.nombre = std::move(nombre),
-          .clase = Clase::Etiqueta,
-          .x = x,
-          .y = y,
-          .ancho = ancho,
-          .alto = alto,
-          .texto = kBlanco,
-          .fuente = kArial825N,
-          .titulo = std::move(titulo),
-          .opciones = kTransparente | opciones};
+  return Rotulo(std::move(nombre), x, y, ancho, alto, std::move(titulo), opciones);
 }
 
 Control Caja(QString nombre, int x, int y, int ancho, QString ayuda, unsigned opciones = 0) {
@@ -83,21 +74,6 @@ Control Caja(QString nombre, int x, int y, int ancho, QString ayuda, unsigned op
           .fuente = kArial825N,
           .ayuda = std::move(ayuda),
           .opciones = opciones};
-}
-
-Control Boton(QString nombre, int x, int y, int ancho, QString titulo, QString ayuda = {}) {
-  return {.nombre = std::move(nombre),
-          .clase = Clase::Boton,
-          .x = x,
-          .y = y,
-          .ancho = ancho,
-          .alto = 285,
-          .fondo = kGris,
-          .texto = kNegro,
-          .fuente = kArial825N,
-          .titulo = std::move(titulo),
-          .ayuda = std::move(ayuda),
-          .opciones = kMano};
 }
 
 // A sign or a pleno to click on, looking as the main window's result labels do.

@@ -58,16 +58,7 @@ const char* const kSignos[3] = {"1", "X", "2"};
 const char* const kGoles[4] = {"0", "1", "2", "M"};
 
 Control Etiqueta_(QString nombre, int x, int y, int ancho, QString titulo, unsigned opciones = 0) {
-  return {.nombre = std::move(nombre),
-          .clase = Clase::Etiqueta,
-          .x = x,
-          .y = y,
-          .ancho = ancho,
-          .alto = 240,
-          .texto = kBlanco,
-          .fuente = kArial825N,
-          .titulo = std::move(titulo),
-          .opciones = kTransparente | opciones};
+  return Rotulo(std::move(nombre), x, y, ancho, 240, std::move(titulo), opciones);
 }
 
 Control Casilla(QString nombre, int x, int y, int ancho = kAnchoCasilla, unsigned opciones = 0) {
@@ -81,21 +72,6 @@ Control Casilla(QString nombre, int x, int y, int ancho = kAnchoCasilla, unsigne
           .texto = kNegro,
           .fuente = kArial825N,
           .opciones = kDerecha | opciones};
-}
-
-Control Boton(QString nombre, int x, int y, int ancho, QString titulo, QString ayuda = {}) {
-  return {.nombre = std::move(nombre),
-          .clase = Clase::Boton,
-          .x = x,
-          .y = y,
-          .ancho = ancho,
-          .alto = 285,
-          .fondo = kGris,
-          .texto = kNegro,
-          .fuente = kArial825N,
-          .titulo = std::move(titulo),
-          .ayuda = std::move(ayuda),
-          .opciones = kMano};
 }
 
 std::vector<Control> DisenoColumna() {
