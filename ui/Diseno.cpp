@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -95,6 +96,24 @@ Control Boton(QString nombre, int x, int y, int ancho, QString titulo, QString a
           .titulo = std::move(titulo),
           .ayuda = std::move(ayuda),
           .opciones = kMano};
+}
+
+QTableView* TablaDeLectura(Area* area, const QString& nombre, const QString& descripcion, QAbstractItemModel* modelo,
+                           int x, int y, int ancho, int alto, int altoFila) {
+  auto* tabla = new QTableView(area);
+  tabla->setObjectName(nombre);
+  tabla->setAccessibleName(descripcion);
+  area->Colocar(tabla, x, y, ancho, alto);
+  tabla->setModel(modelo);
+  tabla->setFont(FuenteQt(kArial825N));
+  tabla->setSelectionMode(QAbstractItemView::NoSelection);
+  tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabla->setFocusPolicy(Qt::NoFocus);
+  tabla->verticalHeader()->hide();
+  tabla->verticalHeader()->setMinimumSectionSize(Px(altoFila));
+  tabla->verticalHeader()->setDefaultSectionSize(Px(altoFila));
+  tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  return tabla;
 }
 
 QWidget* Crear(const Control& c, QWidget* contenedor) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTableView>
 #include <optional>
 
 #include "Controles.h"
@@ -53,6 +54,11 @@ QWidget* Crear(const Control& control, QWidget* contenedor);
 // text straight on the area, and a grey button with the hand pointer.
 Control Rotulo(QString nombre, int x, int y, int ancho, int alto, QString titulo, unsigned opciones = 0);
 Control Boton(QString nombre, int x, int y, int ancho, QString titulo, QString ayuda = {});
+
+// A table that only shows `modelo`, placed in `area` (twips): no selection,
+// no editing, no focus, no row headers, its columns sharing the width.
+QTableView* TablaDeLectura(Area* area, const QString& nombre, const QString& descripcion, QAbstractItemModel* modelo,
+                           int x, int y, int ancho, int alto, int altoFila);
 
 // The grey of the areas under their texture.
 inline constexpr Color kGrisArea = 0x00808080;

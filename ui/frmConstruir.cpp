@@ -352,19 +352,9 @@ void frmConstruir::CrearControles() {
   barProgreso->hide();
 
   distribucion_ = new ModeloDistribucion(this);
-  tblDistribucion = new QTableView(picResultado);
-  tblDistribucion->setObjectName(QStringLiteral("tblDistribucion"));
-  tblDistribucion->setAccessibleName(QStringLiteral("Mejores aciertos en las columnas que cumplen las condiciones"));
-  picResultado->Colocar(tblDistribucion, 120, 960, 4560, 3420);
-  tblDistribucion->setModel(distribucion_);
-  tblDistribucion->setFont(FuenteQt(kArial825N));
-  tblDistribucion->setSelectionMode(QAbstractItemView::NoSelection);
-  tblDistribucion->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tblDistribucion->setFocusPolicy(Qt::NoFocus);
-  tblDistribucion->verticalHeader()->hide();
-  tblDistribucion->verticalHeader()->setMinimumSectionSize(Px(195));
-  tblDistribucion->verticalHeader()->setDefaultSectionSize(Px(195));
-  tblDistribucion->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  tblDistribucion = TablaDeLectura(picResultado, QStringLiteral("tblDistribucion"),
+                                   QStringLiteral("Mejores aciertos en las columnas que cumplen las condiciones"),
+                                   distribucion_, 120, 960, 4560, 3420, 195);
 
   grafico_ = new GraficoCategorias(picResultado);
   grafico_->setObjectName(QStringLiteral("graficoCategorias"));

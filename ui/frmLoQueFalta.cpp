@@ -356,20 +356,10 @@ void frmLoQueFalta::CrearControles() {
           &frmLoQueFalta::FilaElegida);
 
   categorias_ = new ModeloCategorias(this);
-  tblCategorias = new QTableView(picResumen);
-  tblCategorias->setObjectName(QStringLiteral("tblCategorias"));
-  tblCategorias->setAccessibleName(QStringLiteral("Premios estimados del desenlace elegido"));
-  picResumen->Colocar(tblCategorias, 120, 1020, 6600, 1560);
-  tblCategorias->setModel(categorias_);
-  tblCategorias->setFont(FuenteQt(kArial825N));
-  tblCategorias->setSelectionMode(QAbstractItemView::NoSelection);
-  tblCategorias->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tblCategorias->setFocusPolicy(Qt::NoFocus);
-  tblCategorias->verticalHeader()->hide();
-  tblCategorias->verticalHeader()->setMinimumSectionSize(Px(210));
-  tblCategorias->verticalHeader()->setDefaultSectionSize(Px(210));
+  tblCategorias = TablaDeLectura(picResumen, QStringLiteral("tblCategorias"),
+                                 QStringLiteral("Premios estimados del desenlace elegido"), categorias_, 120, 1020, 6600,
+                                 1560, 210);
   tblCategorias->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  tblCategorias->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   tblCategorias->horizontalHeader()->setFixedHeight(Px(270));
 
   grafico_ = new GraficoCategorias(picResumen);
