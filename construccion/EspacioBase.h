@@ -26,6 +26,9 @@ class EspacioBase {
   // 2 or 3 for the position's match.
   std::uint32_t Radix(int posicion) const { return radix_[static_cast<std::size_t>(posicion)]; }
   std::uint32_t Peso(int posicion) const { return peso_[static_cast<std::size_t>(posicion)]; }
+  // The match of a position, and the sign of one of its digits.
+  int Partido(int posicion) const { return partido_[static_cast<std::size_t>(posicion)]; }
+  Signo SignoDe(int posicion, std::uint32_t digito) const { return signos_[static_cast<std::size_t>(posicion)][digito]; }
 
   // The number of a column, kFuera when some sign of it is not in the base.
   std::uint32_t Indice(NumeroColumna columna) const {

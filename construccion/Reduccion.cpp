@@ -11,6 +11,7 @@
 #include "EspacioBase.h"
 #include "Garantia.h"
 #include "GrafoCobertura.h"
+#include "Simetrias.h"
 
 namespace velarion {
 
@@ -310,6 +311,71 @@ ModoBusqueda ModoPara(int radio, std::size_t tamano) {
   return radio == 1 && tamano <= 8000 ? ModoBusqueda::kPorPeso : ModoBusqueda::kPorCuenta;
 }
 
+// A cover made of whole orbits of the filtered set's symmetries, found by
+// the same search over the orbits (one set each, covering the orbits its
+// first number reaches) in at most half the time and steps left; empty
+// when nothing but the identity keeps the set. Counted in orbits, the
+// search leaves orbits smaller than the group for what they cost.
+std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteamiento& p, bool todaLaBase,
+                                            std::size_t columnasAntes, const OpcionesReduccion& o,
+                                            std::chrono::steady_clock::time_point comienzo, ResultadoReduccion& r) {
+  const Orbitas orbitas = OrbitasDe(e, p.elementos, p.esElemento, p.candidatos, p.esCandidato, todaLaBase);
+  if (orbitas.cuantas == 0) return {};
+  std::vector<std::uint32_t> lugarElemento(orbitas.cuantas, Orbitas::kNinguna);
+  std::vector<std::uint32_t> elementos;
+  std::vector<std::uint32_t> candidatas;
+  for (std::uint32_t k = 0; k < orbitas.cuantas; ++k) {
+    const std::uint32_t x = orbitas.representante[k];
+    if (p.esElemento[x] != 0) {
+      lugarElemento[k] = static_cast<std::uint32_t>(elementos.size());
+      elementos.push_back(static_cast<std::uint32_t>(elementos.size()));
+    }
+    if (p.esCandidato[x] != 0) candidatas.push_back(k);
+  }
+  std::vector<std::uint32_t> inicio(candidatas.size() + 1, 0);
+  std::vector<std::uint32_t> lista;
+  std::vector<std::uint32_t> sello(orbitas.cuantas, Orbitas::kNinguna);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> cuantas;
+  for (std::uint32_t j = 0; j < candidatas.size(); ++j) {
+    e.RecorrerBola(orbitas.representante[candidatas[j]], o.radio, [&](std::uint32_t y) {
+      if (p.esElemento[y] == 0 || sello[orbitas.deNumero[y]] == j) return;
+      sello[orbitas.deNumero[y]] = j;
+      lista.push_back(lugarElemento[orbitas.deNumero[y]]);
+    });
+    inicio[j + 1] = static_cast<std::uint32_t>(lista.size());
+    if (inicio[j + 1] > inicio[j]) cuantas.emplace_back(inicio[j + 1] - inicio[j], j);
+  }
+  const GrafoExplicito g(elementos.size(), std::move(inicio), std::move(lista));
+  const std::vector<std::uint32_t> voraz = CubrirVoraz(g, elementos, std::move(cuantas));
+
+  OpcionesReduccion mitad = o;
+  const double usados = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+  mitad.segundos = usados + (o.segundos - usados) / 2;
+  if (o.pasos != 0) mitad.pasos = r.pasos + (o.pasos - std::min(o.pasos, r.pasos)) / 2;
+  // The progress told is in columns, as everywhere else.
+  if (o.progreso) {
+    mitad.progreso = [&](const ProgresoReduccion& avance) {
+      ProgresoReduccion enColumnas = avance;
+      enColumnas.mejor = columnasAntes;
+      return o.progreso(enColumnas);
+    };
+  }
+  const std::vector<std::uint32_t> elegidas = Buscar(g, elementos, voraz, 1, ModoPara(o.radio, voraz.size()), mitad, comienzo, r);
+
+  std::vector<std::uint8_t> elegida(orbitas.cuantas, 0);
+  for (const std::uint32_t j : elegidas) elegida[candidatas[j]] = 1;
+  std::vector<std::uint32_t> codigo;
+  const auto recoger = [&](std::uint32_t x) {
+    if (elegida[orbitas.deNumero[x]] != 0) codigo.push_back(x);
+  };
+  if (todaLaBase) {
+    for (std::uint32_t x = 0; x < e.Tamano(); ++x) recoger(x);
+  } else {
+    for (const std::uint32_t x : p.candidatos) recoger(x);
+  }
+  return codigo;
+}
+
 }  // namespace
 
 Esperado<std::vector<NumeroColumna>, std::string> ReducirVoraz(const SignosBase& base,
@@ -400,6 +466,25 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
   OpcionesReduccion o = opciones;
   const double comprobar = std::chrono::duration<double>(std::chrono::steady_clock::now() - antesDeComprobar).count();
   o.segundos = opciones.segundos - 1.5 * comprobar - 0.02;
+
+  // Where the filtered set has symmetries, a cover of whole orbits: when
+  // smaller (and checked), the search goes on from it. At 11 hits the tabu
+  // search does better from the greedy cover.
+  if (!productoEntero && radio <= 2 && inicio.size() > objetivo && pares <= kMaximoPares) {
+    std::vector<std::uint32_t> porOrbitas = CubrirPorOrbitas(e, *p, todaLaBase, inicio.size(), o, comienzo, r);
+    if (r.detenida) {
+      r.columnas = std::move(columnasInicio);
+      return r;
+    }
+    if (!porOrbitas.empty() && porOrbitas.size() < inicio.size()) {
+      std::vector<NumeroColumna> columnas = Columnas(e, porOrbitas);
+      if (Cubre(filtrado, columnas, radio)) {
+        inicio.swap(porOrbitas);
+        columnasInicio.swap(columnas);
+        r.inicial = inicio.size();
+      }
+    }
+  }
 
   std::vector<std::uint32_t> mejor;
   if (inicio.size() > objetivo && radio == 3) {

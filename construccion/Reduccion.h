@@ -51,7 +51,9 @@ Esperado<std::vector<NumeroColumna>, std::string> ReducirVoraz(const SignosBase&
 // time: a known code when `filtrado` is the whole base, otherwise the
 // smaller of the greedy cover and of the known code of the base, its signs
 // exchanged so that its columns that may be played cover the most, with what
-// they leave covered greedily; then a local search (BusquedaTabu at 11 hits,
+// they leave covered greedily; at 13 and 12 hits, where exchanges of
+// matches or of signs keep the filtered set, a cover of whole orbits under
+// them when smaller; then a local search (BusquedaTabu at 11 hits,
 // BusquedaCobertura otherwise). The same inputs, seed and number of steps
 // give the same columns; the search ends sooner at a size no cover can beat,
 // at the known code's size, or when it has gone long without a smaller

@@ -1,0 +1,140 @@
+#include "Simetrias.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "Reduccion.h"
+#include "construccion/Ayudas.h"
+
+namespace velarion {
+namespace {
+
+using pruebas::ColumnasBase;
+using pruebas::Cubre;
+using pruebas::Signos;
+
+// Five triples first, the other matches "1".
+SignosBase CincoTriples() {
+  SignosBase base{};
+  base.fill(1);
+  for (std::size_t m = 0; m < 5; ++m) base[m] = 7;
+  return base;
+}
+
+struct Marcados {
+  std::vector<std::uint32_t> lista;
+  std::vector<std::uint8_t> marca;
+};
+
+Marcados Marcar(const EspacioBase& e, const std::vector<NumeroColumna>& columnas) {
+  Marcados m;
+  m.marca.assign(e.Tamano(), 0);
+  for (const NumeroColumna c : columnas) {
+    m.lista.push_back(e.Indice(c));
+    m.marca[m.lista.back()] = 1;
+  }
+  return m;
+}
+
+NumeroColumna Columna(const std::array<Signo, kPartidos>& s) {
+  NumeroColumna c = 0;
+  for (const Signo x : s) c = c * 3 + x;
+  return c;
+}
+
+TEST(SimetriasTest, UnaCuentaDeSignosSeGuardaAlRotarYAlCambiarUnosPorDoses) {
+  const SignosBase base = CincoTriples();
+  std::vector<NumeroColumna> conUnaODosX;
+  for (const NumeroColumna c : ColumnasBase(base)) {
+    const auto s = Signos(c);
+    const auto x = std::count(s.begin(), s.end(), kSignoX);
+    if (x >= 1 && x <= 2) conUnaODosX.push_back(c);
+  }
+  const EspacioBase e(base);
+  const Marcados f = Marcar(e, conUnaODosX);
+  const Orbitas o = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false);
+
+  // The orbits by hand: the least of the ten images of a column under the
+  // rotations of the five triples, with and without 1 and 2 exchanged.
+  const auto orbitasAMano = [&](const Orbitas& orbitas, const std::vector<NumeroColumna>& columnas) {
+    std::set<NumeroColumna> menores;
+    for (const NumeroColumna c : columnas) {
+      const auto s = Signos(c);
+      NumeroColumna menor = c;
+      for (std::size_t giro = 0; giro < 5; ++giro) {
+        for (const bool cambio : {false, true}) {
+          auto t = s;
+          for (std::size_t m = 0; m < 5; ++m) {
+            const Signo x = s[(m + giro) % 5];
+            t[m] = cambio && x != kSignoX ? static_cast<Signo>(2 - x) : x;
+          }
+          const NumeroColumna imagen = Columna(t);
+          EXPECT_EQ(orbitas.deNumero[e.Indice(imagen)], orbitas.deNumero[e.Indice(c)]);
+          menor = std::min(menor, imagen);
+        }
+      }
+      menores.insert(menor);
+    }
+    return menores.size();
+  };
+  EXPECT_EQ(o.cuantas, orbitasAMano(o, conUnaODosX));
+  // With every column of the base a candidate, the same group over all.
+  const Orbitas conExternas = OrbitasDe(e, f.lista, f.marca, {}, {}, true);
+  EXPECT_EQ(conExternas.cuantas, orbitasAMano(conExternas, ColumnasBase(base)));
+}
+
+TEST(SimetriasTest, UnConjuntoSinSimetriasNoTieneOrbitas) {
+  const SignosBase base = CincoTriples();
+  std::vector<NumeroColumna> alAzar;
+  std::mt19937 azar(4);
+  for (const NumeroColumna c : ColumnasBase(base)) {
+    if (std::bernoulli_distribution(0.5)(azar)) alAzar.push_back(c);
+  }
+  const EspacioBase e(base);
+  const Marcados f = Marcar(e, alAzar);
+  EXPECT_EQ(OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false).cuantas, 0u);
+  // Symmetric elements, but candidates that are not.
+  const Marcados todos = Marcar(e, ColumnasBase(base));
+  EXPECT_EQ(OrbitasDe(e, todos.lista, todos.marca, f.lista, f.marca, false).cuantas, 0u);
+  EXPECT_GT(OrbitasDe(e, todos.lista, todos.marca, {}, {}, true).cuantas, 0u);
+}
+
+// Reductions of a symmetric set go through its orbits: still a cover,
+// never above the greedy one, the same for the same seed and steps.
+TEST(SimetriasTest, ReducirUnConjuntoSimetrico) {
+  SignosBase base{};
+  base.fill(1);
+  for (std::size_t m = 0; m < 7; ++m) base[m] = 7;
+  base[7] = 3;
+  base[8] = 3;
+  std::vector<NumeroColumna> variantes;
+  for (const NumeroColumna c : ColumnasBase(base)) {
+    const auto s = Signos(c);
+    const auto v = kPartidos - std::count(s.begin(), s.end(), kSigno1);
+    if (v >= 2 && v <= 5) variantes.push_back(c);
+  }
+  for (const int radio : {1, 2}) {
+    const auto voraz = ReducirVoraz(base, variantes, variantes, radio);
+    ASSERT_TRUE(voraz);
+    for (const bool externas : {false, true}) {
+      OpcionesReduccion o;
+      o.radio = radio;
+      o.externas = externas;
+      o.pasos = 40000;
+      o.segundos = 1e9;
+      const auto a = Reducir(base, variantes, {}, o);
+      const auto b = Reducir(base, variantes, {}, o);
+      ASSERT_TRUE(a && b);
+      EXPECT_EQ(a->columnas, b->columnas);
+      EXPECT_TRUE(Cubre(variantes, a->columnas, radio)) << "radio " << radio;
+      EXPECT_LT(a->inicial, voraz->size()) << "radio " << radio;
+      EXPECT_LE(a->columnas.size(), a->inicial);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velarion
