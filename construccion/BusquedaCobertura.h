@@ -53,8 +53,13 @@ class BusquedaCobertura {
 
   using Modo = ModoBusqueda;
 
-  BusquedaCobertura(const G& grafo, std::uint64_t semilla, Modo modo = Modo::kPorPeso)
+  // `costes`, when not empty, one per candidate (and outliving the search):
+  // the cover sought is the one of least total cost, not of fewest
+  // candidates.
+  BusquedaCobertura(const G& grafo, std::uint64_t semilla, Modo modo = Modo::kPorPeso,
+                    std::span<const std::uint32_t> costes = {})
       : g_(grafo),
+        costes_(costes),
         modo_(modo),
         azar_(semilla),
         cuenta_(grafo.Elementos(), 0),
@@ -72,6 +77,7 @@ class BusquedaCobertura {
     for (const std::uint32_t c : codigo) {
       lugarCodigo_[c] = static_cast<std::uint32_t>(codigo_.size());
       codigo_.push_back(c);
+      coste_ += Coste(c);
       g_.Cubiertas(c, [&](std::uint32_t e) {
         ++cuenta_[e];
         xor_[e] ^= c;
@@ -87,7 +93,7 @@ class BusquedaCobertura {
       }
     }
     for (const std::uint32_t c : codigo_) Apuntar(c);
-    if (descubiertos_.empty()) mejor_ = codigo_;
+    if (descubiertos_.empty()) Guardar();
   }
 
   // Up to `pasos` steps, fewer once a cover of at most `objetivo` codewords
@@ -98,7 +104,7 @@ class BusquedaCobertura {
       if (!mejor_.empty() && mejor_.size() <= objetivo) break;
       ++reloj_;
       if (descubiertos_.empty()) {
-        if (mejor_.empty() || codigo_.size() < mejor_.size()) mejor_ = codigo_;
+        if (mejor_.empty() || coste_ < costeMejor_) Guardar();
         if (codigo_.size() <= objetivo || codigo_.size() <= 1) break;
         Quitar(modo_ == Modo::kPorPeso ? ElegirMuestra(kNinguno) : ElegirQuitar(kNinguno));
         continue;
@@ -115,10 +121,7 @@ class BusquedaCobertura {
         if (c == vetado || (modo_ == Modo::kPorCuenta && edad_[c] != 0 && reloj_ - edad_[c] < tenencia_)) {
           return;
         }
-        if (elegido == kNinguno || puntos_[c] > puntos_[elegido] ||
-            (puntos_[c] == puntos_[elegido] && edad_[c] < edad_[elegido])) {
-          elegido = c;
-        }
+        if (elegido == kNinguno || Antes(c, elegido)) elegido = c;
       });
       if (elegido == kNinguno) elegido = vetado;  // nothing else covers e
       if (elegido == kNinguno) break;             // nothing covers e at all
@@ -135,16 +138,33 @@ class BusquedaCobertura {
         g_.Cubridoras(d, [&](std::uint32_t c) { puntos_[c] += 1; });
       }
     }
-    if (descubiertos_.empty() && (mejor_.empty() || codigo_.size() < mejor_.size())) mejor_ = codigo_;
+    if (descubiertos_.empty() && (mejor_.empty() || coste_ < costeMejor_)) Guardar();
     return hechos;
   }
 
   // The smallest full cover found, in no order; empty before the first.
   const std::vector<std::uint32_t>& Mejor() const { return mejor_; }
+  // Its cost: its size without costs.
+  std::uint64_t CosteMejor() const { return costeMejor_; }
   std::size_t Tamano() const { return codigo_.size(); }
   std::size_t Descubiertos() const { return descubiertos_.size(); }
 
  private:
+  std::uint64_t Coste(std::uint32_t c) const { return costes_.empty() ? 1 : costes_[c]; }
+  // Whether candidate a goes before b: the higher score for its cost (in or
+  // out of the code alike); among equals, out of the code the cheaper and
+  // in it the dearer; then the one that has waited longer.
+  bool Antes(std::uint32_t a, std::uint32_t b) const {
+    const std::int64_t pa = puntos_[a] * static_cast<std::int64_t>(Coste(b));
+    const std::int64_t pb = puntos_[b] * static_cast<std::int64_t>(Coste(a));
+    if (pa != pb) return pa > pb;
+    if (Coste(a) != Coste(b)) return (lugarCodigo_[a] == kNinguno) == (Coste(a) < Coste(b));
+    return edad_[a] < edad_[b];
+  }
+  void Guardar() {
+    mejor_ = codigo_;
+    costeMejor_ = coste_;
+  }
   void Descubrir(std::uint32_t e) {
     lugarDescubierto_[e] = static_cast<std::uint32_t>(descubiertos_.size());
     descubiertos_.push_back(e);
@@ -190,10 +210,7 @@ class BusquedaCobertura {
     std::uint32_t elegido = kNinguno;
     const auto mirar = [&](std::uint32_t c) {
       if (c == prohibido && codigo_.size() > 1) return;
-      if (elegido == kNinguno || puntos_[c] > puntos_[elegido] ||
-          (puntos_[c] == puntos_[elegido] && edad_[c] < edad_[elegido])) {
-        elegido = c;
-      }
+      if (elegido == kNinguno || Antes(c, elegido)) elegido = c;
     };
     if (codigo_.size() <= kMuestra) {
       for (const std::uint32_t c : codigo_) mirar(c);
@@ -236,6 +253,7 @@ class BusquedaCobertura {
   void Anadir(std::uint32_t c) {
     lugarCodigo_[c] = static_cast<std::uint32_t>(codigo_.size());
     codigo_.push_back(c);
+    coste_ += Coste(c);
     edad_[c] = reloj_;
     const std::int64_t antes = puntos_[c];
     unicos_[c] = 0;
@@ -263,6 +281,7 @@ class BusquedaCobertura {
     codigo_[lugar] = ultimo;
     lugarCodigo_[ultimo] = lugar;
     codigo_.pop_back();
+    coste_ -= Coste(c);
     lugarCodigo_[c] = kNinguno;
     edad_[c] = reloj_;
     const std::int64_t antes = puntos_[c];
@@ -283,6 +302,7 @@ class BusquedaCobertura {
   }
 
   const G& g_;
+  std::span<const std::uint32_t> costes_;
   Modo modo_;
   // kPorCuenta: a codeword stays in, and one dropped stays out, this many steps.
   static constexpr std::uint64_t tenencia_ = 3;
@@ -303,6 +323,8 @@ class BusquedaCobertura {
   std::vector<std::uint32_t> codigo_;
   std::vector<std::uint32_t> descubiertos_;
   std::vector<std::uint32_t> mejor_;
+  std::uint64_t coste_ = 0;  // of codigo_
+  std::uint64_t costeMejor_ = 0;
   std::vector<Entrada> monton_;  // codewords by score, some entries out of date
   std::uint32_t ultimoQuitado_ = kNinguno;
   std::uint32_t ultimoAnadido_ = kNinguno;

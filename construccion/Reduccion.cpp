@@ -126,22 +126,30 @@ std::vector<NumeroColumna> Columnas(const EspacioBase& e, std::span<const std::u
 // indices are numbers of the base or places in the lists `p`. In rounds:
 // when one goes long without a smaller cover, the next starts from the
 // best with the other way of dropping codewords and fresh weights, until
-// two rounds in a row find nothing smaller.
+// two rounds in a row find nothing smaller. With `costes` (one per
+// candidate), smaller is cheaper.
 template <class G>
 std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& elementos,
                                   std::vector<std::uint32_t> inicio, std::size_t objetivo, ModoBusqueda modo,
                                   const OpcionesReduccion& o, std::chrono::steady_clock::time_point comienzo,
-                                  ResultadoReduccion& r) {
+                                  ResultadoReduccion& r, std::span<const std::uint32_t> costes = {}) {
+  const auto coste = [&](const std::vector<std::uint32_t>& codigo) {
+    if (costes.empty()) return static_cast<std::uint64_t>(codigo.size());
+    std::uint64_t suma = 0;
+    for (const std::uint32_t c : codigo) suma += costes[c];
+    return suma;
+  };
   // Steps between looks at the clock, from the radius alone so that where
   // the search stops does not depend on the machine's speed.
   const std::uint64_t bloque = o.radio == 1 ? 128 : (o.radio == 2 ? 32 : 8);
-  const std::uint64_t plan = o.pasos != 0 ? o.pasos : std::max<std::uint64_t>(4'000'000, 400 * elementos.size());
+  const std::uint64_t plan =
+      o.pasos != 0 ? o.pasos : r.pasos + std::max<std::uint64_t>(4'000'000, 400 * elementos.size());
   const std::uint64_t paciencia = std::max<std::uint64_t>(200'000, 20 * elementos.size());
   int enBlanco = 0;
   for (std::uint64_t ronda = 0; enBlanco < 2; ++ronda) {
-    BusquedaCobertura<G> b(g, o.semilla + ronda, modo);
+    BusquedaCobertura<G> b(g, o.semilla + ronda, modo, costes);
     b.Empezar(elementos, inicio);
-    std::size_t mejor = b.Mejor().size();
+    std::uint64_t mejor = b.CosteMejor();
     std::uint64_t ultimaMejora = r.pasos;
     bool seguir = true;
     while (seguir && mejor > objetivo && r.pasos - ultimaMejora < paciencia) {
@@ -150,8 +158,8 @@ std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& 
         break;
       }
       r.pasos += b.Avanzar(std::min(bloque, plan - r.pasos), objetivo);
-      if (b.Mejor().size() < mejor) {
-        mejor = b.Mejor().size();
+      if (b.CosteMejor() < mejor) {
+        mejor = b.CosteMejor();
         ultimaMejora = r.pasos;
       }
       const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
@@ -161,7 +169,7 @@ std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& 
       }
       if (segundos >= o.segundos) seguir = false;
     }
-    enBlanco = b.Mejor().size() < inicio.size() ? 0 : enBlanco + 1;
+    enBlanco = b.CosteMejor() < coste(inicio) ? 0 : enBlanco + 1;
     inicio = b.Mejor();
     if (!seguir || mejor <= objetivo) break;
     modo = modo == ModoBusqueda::kPorPeso ? ModoBusqueda::kPorCuenta : ModoBusqueda::kPorPeso;
@@ -311,42 +319,87 @@ ModoBusqueda ModoPara(int radio, std::size_t tamano) {
   return radio == 1 && tamano <= 8000 ? ModoBusqueda::kPorPeso : ModoBusqueda::kPorCuenta;
 }
 
-// A cover made of whole orbits of the filtered set's symmetries, found by
-// the same search over the orbits (one set each, covering the orbits its
-// first number reaches) in at most half the time and steps left; empty
-// when nothing but the identity keeps the set. Counted in orbits, the
-// search leaves orbits smaller than the group for what they cost.
+// The search over the orbits of one group: one set per orbit that may be
+// played, covering the orbits of elements its first number reaches, and
+// costing its columns.
+struct PlanteoOrbitas {
+  const Orbitas* orbitas;
+  std::vector<std::uint32_t> candidatas;  // orbits
+  GrafoExplicito g;
+  std::vector<std::uint32_t> costes;
+  std::vector<std::uint32_t> voraz;
+};
+
+PlanteoOrbitas PlantearOrbitas(const EspacioBase& e, const Planteamiento& p, int radio, const Orbitas& orbitas,
+                               const std::vector<std::uint32_t>& columnasDe, std::vector<std::uint32_t> candidatas) {
+  std::vector<std::uint32_t> lugarElemento(orbitas.cuantas, Orbitas::kNinguna);
+  std::vector<std::uint32_t> elementos;
+  for (std::uint32_t k = 0; k < orbitas.cuantas; ++k) {
+    if (p.esElemento[orbitas.representante[k]] == 0) continue;
+    lugarElemento[k] = static_cast<std::uint32_t>(elementos.size());
+    elementos.push_back(lugarElemento[k]);
+  }
+  std::vector<std::uint32_t> inicio(candidatas.size() + 1, 0);
+  std::vector<std::uint32_t> cubiertas;
+  std::vector<std::uint32_t> sello(orbitas.cuantas, Orbitas::kNinguna);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> cuantas;
+  std::vector<std::uint32_t> costes;
+  for (std::uint32_t j = 0; j < candidatas.size(); ++j) {
+    e.RecorrerBola(orbitas.representante[candidatas[j]], radio, [&](std::uint32_t y) {
+      if (p.esElemento[y] == 0 || sello[orbitas.deNumero[y]] == j) return;
+      sello[orbitas.deNumero[y]] = j;
+      cubiertas.push_back(lugarElemento[orbitas.deNumero[y]]);
+    });
+    inicio[j + 1] = static_cast<std::uint32_t>(cubiertas.size());
+    if (inicio[j + 1] > inicio[j]) cuantas.emplace_back(inicio[j + 1] - inicio[j], j);
+    costes.push_back(columnasDe[candidatas[j]]);
+  }
+  GrafoExplicito g(elementos.size(), std::move(inicio), std::move(cubiertas));
+  std::vector<std::uint32_t> voraz = CubrirVoraz(g, elementos, std::move(cuantas));
+  return {&orbitas, std::move(candidatas), std::move(g), std::move(costes), std::move(voraz)};
+}
+
+// A cover made of whole orbits of the filtered set's symmetries, the
+// cheapest the search over the orbits finds in at most half the time and
+// steps left; empty when nothing but the identity keeps the set.
 std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteamiento& p, bool todaLaBase,
                                             std::size_t columnasAntes, const OpcionesReduccion& o,
                                             std::chrono::steady_clock::time_point comienzo, ResultadoReduccion& r) {
-  const Orbitas orbitas = OrbitasDe(e, p.elementos, p.esElemento, p.candidatos, p.esCandidato, todaLaBase);
-  if (orbitas.cuantas == 0) return {};
-  std::vector<std::uint32_t> lugarElemento(orbitas.cuantas, Orbitas::kNinguna);
-  std::vector<std::uint32_t> elementos;
-  std::vector<std::uint32_t> candidatas;
-  for (std::uint32_t k = 0; k < orbitas.cuantas; ++k) {
-    const std::uint32_t x = orbitas.representante[k];
-    if (p.esElemento[x] != 0) {
-      lugarElemento[k] = static_cast<std::uint32_t>(elementos.size());
-      elementos.push_back(static_cast<std::uint32_t>(elementos.size()));
+  // Two groups, the plain one and a larger one, whose orbits suit
+  // different sets; for each, with columns outside the filtered set
+  // allowed, the search among those inside alone too, far fewer, which
+  // often ends cheaper.
+  std::vector<Orbitas> grupos;
+  for (const bool ampliada : {false, true}) {
+    Orbitas orbitas = OrbitasDe(e, p.elementos, p.esElemento, p.candidatos, p.esCandidato, todaLaBase, ampliada);
+    if (orbitas.cuantas == 0) break;
+    grupos.push_back(std::move(orbitas));
+  }
+  if (grupos.empty()) return {};
+  std::vector<std::vector<std::uint32_t>> columnasDe;
+  std::vector<PlanteoOrbitas> planteos;
+  for (const Orbitas& orbitas : grupos) {
+    std::vector<std::uint32_t> columnas(orbitas.cuantas, 0);
+    if (todaLaBase) {
+      for (std::uint32_t x = 0; x < e.Tamano(); ++x) ++columnas[orbitas.deNumero[x]];
+    } else {
+      for (const std::uint32_t x : p.candidatos) ++columnas[orbitas.deNumero[x]];
     }
-    if (p.esCandidato[x] != 0) candidatas.push_back(k);
+    columnasDe.push_back(std::move(columnas));
   }
-  std::vector<std::uint32_t> inicio(candidatas.size() + 1, 0);
-  std::vector<std::uint32_t> lista;
-  std::vector<std::uint32_t> sello(orbitas.cuantas, Orbitas::kNinguna);
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> cuantas;
-  for (std::uint32_t j = 0; j < candidatas.size(); ++j) {
-    e.RecorrerBola(orbitas.representante[candidatas[j]], o.radio, [&](std::uint32_t y) {
-      if (p.esElemento[y] == 0 || sello[orbitas.deNumero[y]] == j) return;
-      sello[orbitas.deNumero[y]] = j;
-      lista.push_back(lugarElemento[orbitas.deNumero[y]]);
-    });
-    inicio[j + 1] = static_cast<std::uint32_t>(lista.size());
-    if (inicio[j + 1] > inicio[j]) cuantas.emplace_back(inicio[j + 1] - inicio[j], j);
+  for (std::size_t i = 0; i < grupos.size(); ++i) {
+    const Orbitas& orbitas = grupos[i];
+    std::vector<std::uint32_t> candidatas;
+    std::vector<std::uint32_t> filtradas;
+    for (std::uint32_t k = 0; k < orbitas.cuantas; ++k) {
+      const std::uint32_t x = orbitas.representante[k];
+      if (p.esCandidato[x] != 0) candidatas.push_back(k);
+      if (p.esCandidato[x] != 0 && p.esElemento[x] != 0) filtradas.push_back(k);
+    }
+    const bool otras = filtradas.size() < candidatas.size();
+    planteos.push_back(PlantearOrbitas(e, p, o.radio, orbitas, columnasDe[i], std::move(candidatas)));
+    if (otras) planteos.push_back(PlantearOrbitas(e, p, o.radio, orbitas, columnasDe[i], std::move(filtradas)));
   }
-  const GrafoExplicito g(elementos.size(), std::move(inicio), std::move(lista));
-  const std::vector<std::uint32_t> voraz = CubrirVoraz(g, elementos, std::move(cuantas));
 
   OpcionesReduccion mitad = o;
   const double usados = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
@@ -360,10 +413,35 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
       return o.progreso(enColumnas);
     };
   }
-  const std::vector<std::uint32_t> elegidas = Buscar(g, elementos, voraz, 1, ModoPara(o.radio, voraz.size()), mitad, comienzo, r);
+  // Each search ends within a second or two: they take turns, each from
+  // its greedy cover with a new seed, while the time lasts, and the cover
+  // of fewest columns is kept.
+  const PlanteoOrbitas* mejor = nullptr;
+  std::vector<std::uint32_t> elegidas;
+  std::uint64_t menosColumnas = 0;
+  for (std::uint64_t intento = 0;; ++intento) {
+    const PlanteoOrbitas& planteo = planteos[intento % planteos.size()];
+    OpcionesReduccion otra = mitad;
+    otra.semilla = o.semilla + intento * 0x9E3779B9u;
+    std::vector<std::uint32_t> elementos(planteo.g.Elementos());
+    for (std::uint32_t i = 0; i < elementos.size(); ++i) elementos[i] = i;
+    std::vector<std::uint32_t> halladas = Buscar(planteo.g, elementos, planteo.voraz, 1,
+                                                 ModoPara(o.radio, planteo.voraz.size()), otra, comienzo, r,
+                                                 planteo.costes);
+    std::uint64_t columnas = 0;
+    for (const std::uint32_t j : halladas) columnas += planteo.costes[j];
+    if (mejor == nullptr || columnas < menosColumnas) {
+      mejor = &planteo;
+      elegidas = std::move(halladas);
+      menosColumnas = columnas;
+    }
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+    if (r.detenida || segundos >= mitad.segundos || (mitad.pasos != 0 && r.pasos >= mitad.pasos)) break;
+  }
 
+  const Orbitas& orbitas = *mejor->orbitas;
   std::vector<std::uint8_t> elegida(orbitas.cuantas, 0);
-  for (const std::uint32_t j : elegidas) elegida[candidatas[j]] = 1;
+  for (const std::uint32_t j : elegidas) elegida[mejor->candidatas[j]] = 1;
   std::vector<std::uint32_t> codigo;
   const auto recoger = [&](std::uint32_t x) {
     if (elegida[orbitas.deNumero[x]] != 0) codigo.push_back(x);

@@ -53,8 +53,9 @@ std::uint32_t Raiz(std::vector<std::uint32_t>& padre, std::uint32_t x) {
 
 Orbitas OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos,
                   const std::vector<std::uint8_t>& esElemento, std::span<const std::uint32_t> candidatos,
-                  const std::vector<std::uint8_t>& esCandidato, bool todaLaBase) {
+                  const std::vector<std::uint8_t>& esCandidato, bool todaLaBase, bool ampliada) {
   const int n = e.Posiciones();
+  bool ampliable = false;
   // Maps of the base onto itself keep the whole base: only the listed
   // candidates need looking at.
   const auto guarda = [&](const Aplicacion& a) {
@@ -92,7 +93,19 @@ Orbitas OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos
       a.origen[static_cast<std::size_t>(miembros[i])] = miembros[(i + 1) % miembros.size()];
     }
     generadores.push_back(a);
+    // i-th to (m i)-th, m the least above 1 prime to the size that is not
+    // a reversal (reversals fix too many columns to help).
+    const std::size_t k = miembros.size();
+    std::size_t m = 2;
+    while (m + 1 < k && std::gcd(m, k) != 1) ++m;
+    if (ampliada && m + 1 < k) {
+      Aplicacion producto(e);
+      for (std::size_t i = 0; i < k; ++i) producto.origen[static_cast<std::size_t>(miembros[i])] = miembros[(m * i) % k];
+      generadores.push_back(producto);
+      ampliable = true;
+    }
   }
+  if (ampliada && !ampliable) return {};
 
   // The exchanges of signs, in order; each made only where it keeps the
   // match's signs.

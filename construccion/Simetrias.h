@@ -28,10 +28,13 @@ struct Orbitas {
 // each largest set of positions any two of which may be exchanged, and by
 // the first exchange of the signs 1, X and 2, made in every match whose
 // signs it keeps, that keeps both. `todaLaBase`: every number is a
-// candidate, and `candidatos` is not looked at. No orbits (cuantas 0) when
-// nothing but the identity keeps them.
+// candidate, and `candidatos` is not looked at. `ampliada`: besides, in
+// each of those sets of k positions, the i-th to the (m i mod k)-th, m the
+// least above 1 prime to k that does not reverse them: a larger group,
+// whose orbits suit some sets better. No orbits (cuantas 0) when nothing
+// but the identity keeps them, or, `ampliada`, when no set is large enough.
 Orbitas OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos,
                   const std::vector<std::uint8_t>& esElemento, std::span<const std::uint32_t> candidatos,
-                  const std::vector<std::uint8_t>& esCandidato, bool todaLaBase);
+                  const std::vector<std::uint8_t>& esCandidato, bool todaLaBase, bool ampliada = false);
 
 }  // namespace velarion

@@ -6,6 +6,8 @@
 #include <random>
 #include <set>
 
+#include "BusquedaCobertura.h"
+#include "GrafoCobertura.h"
 #include "Reduccion.h"
 #include "construccion/Ayudas.h"
 
@@ -45,7 +47,7 @@ NumeroColumna Columna(const std::array<Signo, kPartidos>& s) {
   return c;
 }
 
-TEST(SimetriasTest, UnaCuentaDeSignosSeGuardaAlRotarYAlCambiarUnosPorDoses) {
+TEST(SimetriasTest, UnaCuentaDeSignosSeGuardaAlMoverLosPartidosYAlCambiarUnosPorDoses) {
   const SignosBase base = CincoTriples();
   std::vector<NumeroColumna> conUnaODosX;
   for (const NumeroColumna c : ColumnasBase(base)) {
@@ -57,33 +59,41 @@ TEST(SimetriasTest, UnaCuentaDeSignosSeGuardaAlRotarYAlCambiarUnosPorDoses) {
   const Marcados f = Marcar(e, conUnaODosX);
   const Orbitas o = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false);
 
-  // The orbits by hand: the least of the ten images of a column under the
-  // rotations of the five triples, with and without 1 and 2 exchanged.
-  const auto orbitasAMano = [&](const Orbitas& orbitas, const std::vector<NumeroColumna>& columnas) {
+  // The orbits by hand: the least of the images of a column under the maps
+  // of the five triples i -> a i + b (mod 5), a among `factores`, with and
+  // without 1 and 2 exchanged.
+  const auto orbitasAMano = [&](const Orbitas& orbitas, const std::vector<NumeroColumna>& columnas,
+                                const std::vector<std::size_t>& factores) {
     std::set<NumeroColumna> menores;
     for (const NumeroColumna c : columnas) {
       const auto s = Signos(c);
       NumeroColumna menor = c;
-      for (std::size_t giro = 0; giro < 5; ++giro) {
-        for (const bool cambio : {false, true}) {
-          auto t = s;
-          for (std::size_t m = 0; m < 5; ++m) {
-            const Signo x = s[(m + giro) % 5];
-            t[m] = cambio && x != kSignoX ? static_cast<Signo>(2 - x) : x;
+      for (const std::size_t a : factores) {
+        for (std::size_t b = 0; b < 5; ++b) {
+          for (const bool cambio : {false, true}) {
+            auto t = s;
+            for (std::size_t m = 0; m < 5; ++m) {
+              const Signo x = s[(a * m + b) % 5];
+              t[m] = cambio && x != kSignoX ? static_cast<Signo>(2 - x) : x;
+            }
+            const NumeroColumna imagen = Columna(t);
+            EXPECT_EQ(orbitas.deNumero[e.Indice(imagen)], orbitas.deNumero[e.Indice(c)]);
+            menor = std::min(menor, imagen);
           }
-          const NumeroColumna imagen = Columna(t);
-          EXPECT_EQ(orbitas.deNumero[e.Indice(imagen)], orbitas.deNumero[e.Indice(c)]);
-          menor = std::min(menor, imagen);
         }
       }
       menores.insert(menor);
     }
     return menores.size();
   };
-  EXPECT_EQ(o.cuantas, orbitasAMano(o, conUnaODosX));
+  EXPECT_EQ(o.cuantas, orbitasAMano(o, conUnaODosX, {1}));
   // With every column of the base a candidate, the same group over all.
   const Orbitas conExternas = OrbitasDe(e, f.lista, f.marca, {}, {}, true);
-  EXPECT_EQ(conExternas.cuantas, orbitasAMano(conExternas, ColumnasBase(base)));
+  EXPECT_EQ(conExternas.cuantas, orbitasAMano(conExternas, ColumnasBase(base), {1}));
+  // The larger group: the powers of 2 modulo 5 are 1, 2, 4 and 3.
+  const Orbitas ampliada = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false, true);
+  EXPECT_EQ(ampliada.cuantas, orbitasAMano(ampliada, conUnaODosX, {1, 2, 3, 4}));
+  EXPECT_LT(ampliada.cuantas, o.cuantas);
 }
 
 TEST(SimetriasTest, UnConjuntoSinSimetriasNoTieneOrbitas) {
@@ -100,6 +110,29 @@ TEST(SimetriasTest, UnConjuntoSinSimetriasNoTieneOrbitas) {
   const Marcados todos = Marcar(e, ColumnasBase(base));
   EXPECT_EQ(OrbitasDe(e, todos.lista, todos.marca, f.lista, f.marca, false).cuantas, 0u);
   EXPECT_GT(OrbitasDe(e, todos.lista, todos.marca, {}, {}, true).cuantas, 0u);
+}
+
+// Orbits cost their columns: with costs the search looks for the cheapest
+// cover, not the one of fewest sets. Set 0 covers elements 0 to 3 and
+// costs 8; sets 1, 2 and 3 cover two each (0-1, 2-3, 4-5) and cost 2.
+TEST(SimetriasTest, ConCostesLaCoberturaMasBarata) {
+  const GrafoExplicito g(6, {0, 4, 6, 8, 10}, {0, 1, 2, 3, 0, 1, 2, 3, 4, 5});
+  const std::vector<std::uint32_t> elementos = {0, 1, 2, 3, 4, 5};
+  const std::vector<std::uint32_t> todos = {0, 1, 2, 3};
+  const std::vector<std::uint32_t> costes = {8, 2, 2, 2};
+  BusquedaCobertura<GrafoExplicito> sinCostes(g, 1);
+  sinCostes.Empezar(elementos, todos);
+  sinCostes.Avanzar(2000, 1);
+  std::vector<std::uint32_t> menos = sinCostes.Mejor();
+  std::sort(menos.begin(), menos.end());
+  EXPECT_EQ(menos, (std::vector<std::uint32_t>{0, 3}));
+  BusquedaCobertura<GrafoExplicito> conCostes(g, 1, ModoBusqueda::kPorPeso, costes);
+  conCostes.Empezar(elementos, todos);
+  conCostes.Avanzar(2000, 1);
+  std::vector<std::uint32_t> barata = conCostes.Mejor();
+  std::sort(barata.begin(), barata.end());
+  EXPECT_EQ(barata, (std::vector<std::uint32_t>{1, 2, 3}));
+  EXPECT_EQ(conCostes.CosteMejor(), 6u);
 }
 
 // Reductions of a symmetric set go through its orbits: still a cover,
