@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 
 namespace velarion {
 
@@ -82,11 +83,13 @@ Orbitas OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos
       if (guarda(a)) clase[static_cast<std::size_t>(claseDe(q))] = claseDe(p);
     }
   }
+  std::vector<std::vector<int>> clases;
   for (int raiz = 0; raiz < n; ++raiz) {
     std::vector<int> miembros;
     for (int q = 0; q < n; ++q) {
       if (claseDe(q) == raiz) miembros.push_back(q);
     }
+    if (!miembros.empty()) clases.push_back(miembros);
     if (miembros.size() < 2) continue;
     Aplicacion a(e);
     for (std::size_t i = 0; i < miembros.size(); ++i) {
@@ -107,29 +110,39 @@ Orbitas OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos
   }
   if (ampliada && !ampliable) return {};
 
-  // The exchanges of signs, in order; each made only where it keeps the
-  // match's signs.
-  std::array<Signo, 3> imagen = {0, 1, 2};
-  while (std::next_permutation(imagen.begin(), imagen.end())) {
-    Aplicacion a(e);
-    bool mueve = false;
-    for (int q = 0; q < n; ++q) {
-      const std::uint8_t signos = e.Base()[static_cast<std::size_t>(e.Partido(q))];
-      std::uint8_t imagenes = 0;
-      for (Signo s = 0; s < 3; ++s) {
-        if ((signos >> s) & 1u) imagenes = static_cast<std::uint8_t>(imagenes | (1u << imagen[s]));
+  // The first exchange of signs, in order, that keeps both sets when made
+  // in the positions of `zona` whose matches' signs it keeps.
+  const auto cambioDeSignos = [&](const std::vector<int>& zona) -> std::optional<Aplicacion> {
+    std::array<Signo, 3> imagen = {0, 1, 2};
+    while (std::next_permutation(imagen.begin(), imagen.end())) {
+      Aplicacion a(e);
+      bool mueve = false;
+      for (const int q : zona) {
+        const std::uint8_t signos = e.Base()[static_cast<std::size_t>(e.Partido(q))];
+        std::uint8_t imagenes = 0;
+        for (Signo s = 0; s < 3; ++s) {
+          if ((signos >> s) & 1u) imagenes = static_cast<std::uint8_t>(imagenes | (1u << imagen[s]));
+        }
+        if (imagenes != signos) continue;
+        for (std::uint32_t d = 0; d < e.Radix(q); ++d) {
+          std::uint32_t otro = 0;
+          while (e.SignoDe(q, otro) != imagen[e.SignoDe(q, d)]) ++otro;
+          a.valor[static_cast<std::size_t>(q)][d] = otro;
+          mueve = mueve || otro != d;
+        }
       }
-      if (imagenes != signos) continue;
-      for (std::uint32_t d = 0; d < e.Radix(q); ++d) {
-        std::uint32_t otro = 0;
-        while (e.SignoDe(q, otro) != imagen[e.SignoDe(q, d)]) ++otro;
-        a.valor[static_cast<std::size_t>(q)][d] = otro;
-        mueve = mueve || otro != d;
-      }
+      if (mueve && guarda(a)) return a;
     }
-    if (mueve && guarda(a)) {
-      generadores.push_back(a);
-      break;
+    return std::nullopt;
+  };
+  // One in every position; failing that, one in each set of positions.
+  std::vector<int> todas(static_cast<std::size_t>(n));
+  std::iota(todas.begin(), todas.end(), 0);
+  if (const auto a = cambioDeSignos(todas)) {
+    generadores.push_back(*a);
+  } else {
+    for (const std::vector<int>& zona : clases) {
+      if (const auto b = cambioDeSignos(zona)) generadores.push_back(*b);
     }
   }
 

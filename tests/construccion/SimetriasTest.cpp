@@ -96,6 +96,41 @@ TEST(SimetriasTest, UnaCuentaDeSignosSeGuardaAlMoverLosPartidosYAlCambiarUnosPor
   EXPECT_LT(ampliada.cuantas, o.cuantas);
 }
 
+// A condition on some matches: 1 and 2 are exchanged only in the others.
+TEST(SimetriasTest, UnCambioDeSignosEnLosPartidosQueLoAdmiten) {
+  SignosBase base{};
+  base.fill(1);
+  for (std::size_t m = 0; m < 4; ++m) base[m] = 7;
+  std::vector<NumeroColumna> columnas;
+  for (const NumeroColumna c : ColumnasBase(base)) {
+    const auto s = Signos(c);
+    const auto doses = std::count(s.begin(), s.begin() + 2, kSigno2);
+    const auto equis = std::count(s.begin(), s.end(), kSignoX);
+    if (doses <= 1 && equis >= 1 && equis <= 2) columnas.push_back(c);
+  }
+  const EspacioBase e(base);
+  const Marcados f = Marcar(e, columnas);
+  const Orbitas o = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false);
+  // Matches 1 and 2 exchanged, 3 and 4 exchanged, 1 and 2 exchanged in 3 and 4.
+  std::set<NumeroColumna> menores;
+  for (const NumeroColumna c : columnas) {
+    const auto s = Signos(c);
+    NumeroColumna menor = c;
+    for (int cambios = 0; cambios < 8; ++cambios) {
+      auto t = s;
+      if (cambios & 1) std::swap(t[0], t[1]);
+      if (cambios & 2) std::swap(t[2], t[3]);
+      if (cambios & 4) {
+        for (std::size_t m = 2; m < 4; ++m) t[m] = t[m] == kSignoX ? kSignoX : static_cast<Signo>(2 - t[m]);
+      }
+      EXPECT_EQ(o.deNumero[e.Indice(Columna(t))], o.deNumero[e.Indice(c)]);
+      menor = std::min(menor, Columna(t));
+    }
+    menores.insert(menor);
+  }
+  EXPECT_EQ(o.cuantas, menores.size());
+}
+
 TEST(SimetriasTest, UnConjuntoSinSimetriasNoTieneOrbitas) {
   const SignosBase base = CincoTriples();
   std::vector<NumeroColumna> alAzar;
