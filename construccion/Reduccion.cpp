@@ -325,6 +325,7 @@ ModoBusqueda ModoPara(int radio, std::size_t tamano) {
 struct PlanteoOrbitas {
   const Orbitas* orbitas;
   std::vector<std::uint32_t> candidatas;  // orbits
+  std::vector<std::uint32_t> elementos;   // places of the orbits of elements: 0, 1, 2...
   GrafoExplicito g;
   std::vector<std::uint32_t> costes;
   std::vector<std::uint32_t> voraz;
@@ -356,7 +357,7 @@ PlanteoOrbitas PlantearOrbitas(const EspacioBase& e, const Planteamiento& p, int
   }
   GrafoExplicito g(elementos.size(), std::move(inicio), std::move(cubiertas));
   std::vector<std::uint32_t> voraz = CubrirVoraz(g, elementos, std::move(cuantas));
-  return {&orbitas, std::move(candidatas), std::move(g), std::move(costes), std::move(voraz)};
+  return {&orbitas, std::move(candidatas), std::move(elementos), std::move(g), std::move(costes), std::move(voraz)};
 }
 
 // A cover made of whole orbits of the filtered set's symmetries, the
@@ -376,19 +377,14 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
     grupos.push_back(std::move(orbitas));
   }
   if (grupos.empty()) return {};
-  std::vector<std::vector<std::uint32_t>> columnasDe;
   std::vector<PlanteoOrbitas> planteos;
   for (const Orbitas& orbitas : grupos) {
-    std::vector<std::uint32_t> columnas(orbitas.cuantas, 0);
+    std::vector<std::uint32_t> columnasDe(orbitas.cuantas, 0);
     if (todaLaBase) {
-      for (std::uint32_t x = 0; x < e.Tamano(); ++x) ++columnas[orbitas.deNumero[x]];
+      for (std::uint32_t x = 0; x < e.Tamano(); ++x) ++columnasDe[orbitas.deNumero[x]];
     } else {
-      for (const std::uint32_t x : p.candidatos) ++columnas[orbitas.deNumero[x]];
+      for (const std::uint32_t x : p.candidatos) ++columnasDe[orbitas.deNumero[x]];
     }
-    columnasDe.push_back(std::move(columnas));
-  }
-  for (std::size_t i = 0; i < grupos.size(); ++i) {
-    const Orbitas& orbitas = grupos[i];
     std::vector<std::uint32_t> candidatas;
     std::vector<std::uint32_t> filtradas;
     for (std::uint32_t k = 0; k < orbitas.cuantas; ++k) {
@@ -397,8 +393,8 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
       if (p.esCandidato[x] != 0 && p.esElemento[x] != 0) filtradas.push_back(k);
     }
     const bool otras = filtradas.size() < candidatas.size();
-    planteos.push_back(PlantearOrbitas(e, p, o.radio, orbitas, columnasDe[i], std::move(candidatas)));
-    if (otras) planteos.push_back(PlantearOrbitas(e, p, o.radio, orbitas, columnasDe[i], std::move(filtradas)));
+    planteos.push_back(PlantearOrbitas(e, p, o.radio, orbitas, columnasDe, std::move(candidatas)));
+    if (otras) planteos.push_back(PlantearOrbitas(e, p, o.radio, orbitas, columnasDe, std::move(filtradas)));
   }
 
   OpcionesReduccion mitad = o;
@@ -423,9 +419,7 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
     const PlanteoOrbitas& planteo = planteos[intento % planteos.size()];
     OpcionesReduccion otra = mitad;
     otra.semilla = o.semilla + intento * 0x9E3779B9u;
-    std::vector<std::uint32_t> elementos(planteo.g.Elementos());
-    for (std::uint32_t i = 0; i < elementos.size(); ++i) elementos[i] = i;
-    std::vector<std::uint32_t> halladas = Buscar(planteo.g, elementos, planteo.voraz, 1,
+    std::vector<std::uint32_t> halladas = Buscar(planteo.g, planteo.elementos, planteo.voraz, 1,
                                                  ModoPara(o.radio, planteo.voraz.size()), otra, comienzo, r,
                                                  planteo.costes);
     std::uint64_t columnas = 0;
