@@ -370,12 +370,8 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
   // different sets; for each, with columns outside the filtered set
   // allowed, the search among those inside alone too, far fewer, which
   // often ends cheaper.
-  std::vector<Orbitas> grupos;
-  for (const bool ampliada : {false, true}) {
-    Orbitas orbitas = OrbitasDe(e, p.elementos, p.esElemento, p.candidatos, p.esCandidato, todaLaBase, ampliada);
-    if (orbitas.cuantas == 0) break;
-    grupos.push_back(std::move(orbitas));
-  }
+  const std::vector<Orbitas> grupos =
+      OrbitasDe(e, p.elementos, p.esElemento, p.candidatos, p.esCandidato, todaLaBase);
   if (grupos.empty()) return {};
   std::vector<PlanteoOrbitas> planteos;
   for (const Orbitas& orbitas : grupos) {

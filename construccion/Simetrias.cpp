@@ -52,17 +52,17 @@ std::uint32_t Raiz(std::vector<std::uint32_t>& padre, std::uint32_t x) {
 
 }  // namespace
 
-Orbitas OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos,
-                  const std::vector<std::uint8_t>& esElemento, std::span<const std::uint32_t> candidatos,
-                  const std::vector<std::uint8_t>& esCandidato, bool todaLaBase, bool ampliada) {
+std::vector<Orbitas> OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos,
+                               const std::vector<std::uint8_t>& esElemento, std::span<const std::uint32_t> candidatos,
+                               const std::vector<std::uint8_t>& esCandidato, bool todaLaBase) {
   const int n = e.Posiciones();
-  bool ampliable = false;
   // Maps of the base onto itself keep the whole base: only the listed
   // candidates need looking at.
   const auto guarda = [&](const Aplicacion& a) {
     return Guarda(e, a, elementos, esElemento) && (todaLaBase || Guarda(e, a, candidatos, esCandidato));
   };
   std::vector<Aplicacion> generadores;
+  std::vector<Aplicacion> ampliacion;  // what the larger group adds
 
   // Positions any two of which may be exchanged: those of matches with the
   // same signs, joined when the exchange keeps both sets (exchanges of p, q
@@ -101,14 +101,12 @@ Orbitas OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos
     const std::size_t k = miembros.size();
     std::size_t m = 2;
     while (m + 1 < k && std::gcd(m, k) != 1) ++m;
-    if (ampliada && m + 1 < k) {
+    if (m + 1 < k) {
       Aplicacion producto(e);
       for (std::size_t i = 0; i < k; ++i) producto.origen[static_cast<std::size_t>(miembros[i])] = miembros[(m * i) % k];
-      generadores.push_back(producto);
-      ampliable = true;
+      ampliacion.push_back(producto);
     }
   }
-  if (ampliada && !ampliable) return {};
 
   // The first exchange of signs, in order, that keeps both sets when made
   // in the positions of `zona` whose matches' signs it keeps.
@@ -146,43 +144,54 @@ Orbitas OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos
     }
   }
 
-  Orbitas o;
-  if (generadores.empty()) return o;
-  std::vector<std::uint32_t> padre(e.Tamano());
-  std::iota(padre.begin(), padre.end(), 0);
-  const auto unir = [&](std::span<const std::uint32_t> lista) {
-    for (const Aplicacion& a : generadores) {
-      for (const std::uint32_t x : lista) {
-        const std::uint32_t rx = Raiz(padre, x);
-        const std::uint32_t ry = Raiz(padre, a(e, x));
-        if (rx != ry) padre[std::max(rx, ry)] = std::min(rx, ry);
-      }
-    }
-  };
+  if (generadores.empty()) return {};
   std::vector<std::uint32_t> todos;
   if (todaLaBase) {
     todos.resize(e.Tamano());
     std::iota(todos.begin(), todos.end(), 0);
-    unir(todos);
-  } else {
-    unir(elementos);
-    unir(candidatos);
   }
-  o.deNumero.assign(e.Tamano(), Orbitas::kNinguna);
-  std::vector<std::uint32_t> numeroDeRaiz(e.Tamano(), Orbitas::kNinguna);
-  const auto numerar = [&](std::span<const std::uint32_t> lista) {
-    for (const std::uint32_t x : lista) {
-      const std::uint32_t r = Raiz(padre, x);
-      if (numeroDeRaiz[r] == Orbitas::kNinguna) {
-        numeroDeRaiz[r] = o.cuantas++;
-        o.representante.push_back(x);
+  const auto orbitasBajo = [&](const std::vector<Aplicacion>& grupo) {
+    std::vector<std::uint32_t> padre(e.Tamano());
+    std::iota(padre.begin(), padre.end(), 0);
+    const auto unir = [&](std::span<const std::uint32_t> lista) {
+      for (const Aplicacion& a : grupo) {
+        for (const std::uint32_t x : lista) {
+          const std::uint32_t rx = Raiz(padre, x);
+          const std::uint32_t ry = Raiz(padre, a(e, x));
+          if (rx != ry) padre[std::max(rx, ry)] = std::min(rx, ry);
+        }
       }
-      o.deNumero[x] = numeroDeRaiz[r];
+    };
+    if (todaLaBase) {
+      unir(todos);
+    } else {
+      unir(elementos);
+      unir(candidatos);
     }
+    Orbitas o;
+    o.deNumero.assign(e.Tamano(), Orbitas::kNinguna);
+    std::vector<std::uint32_t> numeroDeRaiz(e.Tamano(), Orbitas::kNinguna);
+    const auto numerar = [&](std::span<const std::uint32_t> lista) {
+      for (const std::uint32_t x : lista) {
+        const std::uint32_t r = Raiz(padre, x);
+        if (numeroDeRaiz[r] == Orbitas::kNinguna) {
+          numeroDeRaiz[r] = o.cuantas++;
+          o.representante.push_back(x);
+        }
+        o.deNumero[x] = numeroDeRaiz[r];
+      }
+    };
+    numerar(elementos);
+    numerar(todaLaBase ? std::span<const std::uint32_t>(todos) : candidatos);
+    return o;
   };
-  numerar(elementos);
-  numerar(todaLaBase ? std::span<const std::uint32_t>(todos) : candidatos);
-  return o;
+  std::vector<Orbitas> grupos;
+  grupos.push_back(orbitasBajo(generadores));
+  if (!ampliacion.empty()) {
+    generadores.insert(generadores.end(), ampliacion.begin(), ampliacion.end());
+    grupos.push_back(orbitasBajo(generadores));
+  }
+  return grupos;
 }
 
 }  // namespace velarion

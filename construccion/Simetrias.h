@@ -28,14 +28,14 @@ struct Orbitas {
 // each largest set of positions any two of which may be exchanged, and by
 // the first exchange of the signs 1, X and 2, made in every match whose
 // signs it keeps, that keeps both (failing that, the first made in the
-// matches of one of those sets alone, for each set). `todaLaBase`: every number is a
-// candidate, and `candidatos` is not looked at. `ampliada`: besides, in
-// each of those sets of k positions, the i-th to the (m i mod k)-th, m the
-// least above 1 prime to k that does not reverse them: a larger group,
-// whose orbits suit some sets better. No orbits (cuantas 0) when nothing
-// but the identity keeps them, or, `ampliada`, when no set is large enough.
-Orbitas OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos,
-                  const std::vector<std::uint8_t>& esElemento, std::span<const std::uint32_t> candidatos,
-                  const std::vector<std::uint8_t>& esCandidato, bool todaLaBase, bool ampliada = false);
+// matches of one of those sets alone, for each set). `todaLaBase`: every
+// number is a candidate, and `candidatos` is not looked at. Then, when some
+// set has more than four positions, the orbits under a larger group: in
+// each such set of k positions also the i-th to the (m i mod k)-th, m the
+// least above 1 prime to k that does not reverse them, whose orbits suit
+// some sets better. None when nothing but the identity keeps both.
+std::vector<Orbitas> OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos,
+                               const std::vector<std::uint8_t>& esElemento, std::span<const std::uint32_t> candidatos,
+                               const std::vector<std::uint8_t>& esCandidato, bool todaLaBase);
 
 }  // namespace velarion

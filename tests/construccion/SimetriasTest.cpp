@@ -57,7 +57,9 @@ TEST(SimetriasTest, UnaCuentaDeSignosSeGuardaAlMoverLosPartidosYAlCambiarUnosPor
   }
   const EspacioBase e(base);
   const Marcados f = Marcar(e, conUnaODosX);
-  const Orbitas o = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false);
+  const std::vector<Orbitas> grupos = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false);
+  ASSERT_EQ(grupos.size(), 2u);
+  const Orbitas& o = grupos[0];
 
   // The orbits by hand: the least of the images of a column under the maps
   // of the five triples i -> a i + b (mod 5), a among `factores`, with and
@@ -88,10 +90,10 @@ TEST(SimetriasTest, UnaCuentaDeSignosSeGuardaAlMoverLosPartidosYAlCambiarUnosPor
   };
   EXPECT_EQ(o.cuantas, orbitasAMano(o, conUnaODosX, {1}));
   // With every column of the base a candidate, the same group over all.
-  const Orbitas conExternas = OrbitasDe(e, f.lista, f.marca, {}, {}, true);
+  const Orbitas conExternas = OrbitasDe(e, f.lista, f.marca, {}, {}, true).front();
   EXPECT_EQ(conExternas.cuantas, orbitasAMano(conExternas, ColumnasBase(base), {1}));
   // The larger group: the powers of 2 modulo 5 are 1, 2, 4 and 3.
-  const Orbitas ampliada = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false, true);
+  const Orbitas& ampliada = grupos[1];
   EXPECT_EQ(ampliada.cuantas, orbitasAMano(ampliada, conUnaODosX, {1, 2, 3, 4}));
   EXPECT_LT(ampliada.cuantas, o.cuantas);
 }
@@ -110,7 +112,10 @@ TEST(SimetriasTest, UnCambioDeSignosEnLosPartidosQueLoAdmiten) {
   }
   const EspacioBase e(base);
   const Marcados f = Marcar(e, columnas);
-  const Orbitas o = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false);
+  // Sets of two positions: no larger group.
+  const std::vector<Orbitas> grupos = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false);
+  ASSERT_EQ(grupos.size(), 1u);
+  const Orbitas& o = grupos[0];
   // Matches 1 and 2 exchanged, 3 and 4 exchanged, 1 and 2 exchanged in 3 and 4.
   std::set<NumeroColumna> menores;
   for (const NumeroColumna c : columnas) {
@@ -140,11 +145,11 @@ TEST(SimetriasTest, UnConjuntoSinSimetriasNoTieneOrbitas) {
   }
   const EspacioBase e(base);
   const Marcados f = Marcar(e, alAzar);
-  EXPECT_EQ(OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false).cuantas, 0u);
+  EXPECT_TRUE(OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false).empty());
   // Symmetric elements, but candidates that are not.
   const Marcados todos = Marcar(e, ColumnasBase(base));
-  EXPECT_EQ(OrbitasDe(e, todos.lista, todos.marca, f.lista, f.marca, false).cuantas, 0u);
-  EXPECT_GT(OrbitasDe(e, todos.lista, todos.marca, {}, {}, true).cuantas, 0u);
+  EXPECT_TRUE(OrbitasDe(e, todos.lista, todos.marca, f.lista, f.marca, false).empty());
+  EXPECT_FALSE(OrbitasDe(e, todos.lista, todos.marca, {}, {}, true).empty());
 }
 
 // Orbits cost their columns: with costs the search looks for the cheapest
