@@ -14,6 +14,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One self-contained .exe: Wine finds no MinGW runtime DLLs to load.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# ctest runs each test program under Wine, in a Wine folder of the build's own.
+# ctest runs each test program under Wine, in a Wine folder of the build's own,
+# one program at a time (the mingw test preset): two Wine programs started
+# together on a new folder race to set it up, and one of them fails.
 set(CMAKE_CROSSCOMPILING_EMULATOR
     env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine" WINEDEBUG=-all /usr/lib/wine/wine64)
