@@ -366,12 +366,10 @@ PlanteoOrbitas PlantearOrbitas(const EspacioBase& e, const Planteamiento& p, int
 std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteamiento& p, bool todaLaBase,
                                             std::size_t columnasAntes, const OpcionesReduccion& o,
                                             std::chrono::steady_clock::time_point comienzo, ResultadoReduccion& r) {
-  // Two groups, the plain one and a larger one, whose orbits suit
-  // different sets; for each, with columns outside the filtered set
-  // allowed, the search among those inside alone too, far fewer, which
-  // often ends cheaper.
-  const std::vector<Orbitas> grupos =
-      OrbitasDe(e, p.elementos, p.esElemento, p.candidatos, p.esCandidato, todaLaBase);
+  // Up to four groups, whose orbits suit different sets; for each, with
+  // columns outside the filtered set allowed, the search among those inside
+  // alone too, far fewer, which often ends cheaper.
+  const std::vector<Orbitas> grupos = OrbitasDe(e, p.elementos, p.esElemento, p.candidatos, p.esCandidato, todaLaBase);
   if (grupos.empty()) return {};
   std::vector<PlanteoOrbitas> planteos;
   for (const Orbitas& orbitas : grupos) {
@@ -405,19 +403,30 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
       return o.progreso(enColumnas);
     };
   }
-  // Each search ends within a second or two: they take turns, each from
-  // its greedy cover with a new seed, while the time lasts, and the cover
-  // of fewest columns is kept.
+  // Each search ends within a second or two, from its greedy cover with a
+  // new seed. Each is tried once; then the one that gave the fewest columns
+  // goes on while the time lasts, and the cover of fewest columns is kept.
   const PlanteoOrbitas* mejor = nullptr;
   std::vector<std::uint32_t> elegidas;
   std::uint64_t menosColumnas = 0;
   for (std::uint64_t intento = 0;; ++intento) {
-    const PlanteoOrbitas& planteo = planteos[intento % planteos.size()];
+    const PlanteoOrbitas& planteo = intento < planteos.size() ? planteos[intento] : *mejor;
     OpcionesReduccion otra = mitad;
     otra.semilla = o.semilla + intento * 0x9E3779B9u;
-    std::vector<std::uint32_t> halladas = Buscar(planteo.g, planteo.elementos, planteo.voraz, 1,
-                                                 ModoPara(o.radio, planteo.voraz.size()), otra, comienzo, r,
-                                                 planteo.costes);
+    // In the first round every search has its share of the time (of the
+    // steps, when they are set), so that each is tried.
+    if (intento < planteos.size()) {
+      const std::uint64_t faltan = planteos.size() - intento;
+      if (mitad.pasos != 0) {
+        otra.pasos = r.pasos + (mitad.pasos - std::min(mitad.pasos, r.pasos)) / faltan;
+      } else {
+        const double ahora = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+        otra.segundos = ahora + (mitad.segundos - ahora) / static_cast<double>(faltan);
+      }
+    }
+    std::vector<std::uint32_t> halladas =
+        Buscar(planteo.g, planteo.elementos, planteo.voraz, 1, ModoPara(o.radio, planteo.voraz.size()), otra, comienzo,
+               r, planteo.costes);
     std::uint64_t columnas = 0;
     for (const std::uint32_t j : halladas) columnas += planteo.costes[j];
     if (mejor == nullptr || columnas < menosColumnas) {

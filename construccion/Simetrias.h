@@ -33,7 +33,12 @@ struct Orbitas {
 // set has more than four positions, the orbits under a larger group: in
 // each such set of k positions also the i-th to the (m i mod k)-th, m the
 // least above 1 prime to k that does not reverse them, whose orbits suit
-// some sets better. None when nothing but the identity keeps both.
+// some sets better. The sets of positions are first those of matches with
+// the same signs, each sign for itself; then, when that gives other
+// orbits, those of matches with as many signs, each read as the one it
+// stands for in the other ("1X" and "X2" with 1 for 2 keep a count of X):
+// the same one or two groups again, whose fewer orbits suit other sets.
+// None when nothing but the identity keeps both.
 std::vector<Orbitas> OrbitasDe(const EspacioBase& e, std::span<const std::uint32_t> elementos,
                                const std::vector<std::uint8_t>& esElemento, std::span<const std::uint32_t> candidatos,
                                const std::vector<std::uint8_t>& esCandidato, bool todaLaBase);

@@ -136,6 +136,42 @@ TEST(SimetriasTest, UnCambioDeSignosEnLosPartidosQueLoAdmiten) {
   EXPECT_EQ(o.cuantas, menores.size());
 }
 
+// "X" counted in matches "1X", "X2", "1X": the "X2" match takes the place
+// of a "1X" one with its 2 read as a 1. Without that, only the two "1X"
+// matches are exchanged.
+TEST(SimetriasTest, PartidosDeSignosDistintosSeCambianLeyendoUnosSignosPorOtros) {
+  SignosBase base{};
+  base.fill(1);
+  base[0] = 3;
+  base[1] = 6;
+  base[2] = 3;
+  std::vector<NumeroColumna> hastaUnaX;
+  for (const NumeroColumna c : ColumnasBase(base)) {
+    const auto s = Signos(c);
+    if (std::count(s.begin(), s.end(), kSignoX) <= 1) hastaUnaX.push_back(c);
+  }
+  const EspacioBase e(base);
+  const Marcados f = Marcar(e, hastaUnaX);
+  const std::vector<Orbitas> grupos = OrbitasDe(e, f.lista, f.marca, f.lista, f.marca, false);
+  ASSERT_EQ(grupos.size(), 2u);
+  const auto orbita = [&](const Orbitas& o, Signo a, Signo b, Signo c) {
+    std::array<Signo, kPartidos> s{};
+    s[0] = a;
+    s[1] = b;
+    s[2] = c;
+    return o.deNumero[e.Indice(Columna(s))];
+  };
+  // No X; the X in match 2; the X in match 1 or 3.
+  EXPECT_EQ(grupos[0].cuantas, 3u);
+  EXPECT_EQ(orbita(grupos[0], kSignoX, kSigno2, kSigno1), orbita(grupos[0], kSigno1, kSigno2, kSignoX));
+  EXPECT_NE(orbita(grupos[0], kSignoX, kSigno2, kSigno1), orbita(grupos[0], kSigno1, kSignoX, kSigno1));
+  // No X; one X anywhere.
+  EXPECT_EQ(grupos[1].cuantas, 2u);
+  EXPECT_EQ(orbita(grupos[1], kSignoX, kSigno2, kSigno1), orbita(grupos[1], kSigno1, kSignoX, kSigno1));
+  EXPECT_EQ(orbita(grupos[1], kSigno1, kSignoX, kSigno1), orbita(grupos[1], kSigno1, kSigno2, kSignoX));
+  EXPECT_NE(orbita(grupos[1], kSigno1, kSigno2, kSigno1), orbita(grupos[1], kSigno1, kSignoX, kSigno1));
+}
+
 TEST(SimetriasTest, UnConjuntoSinSimetriasNoTieneOrbitas) {
   const SignosBase base = CincoTriples();
   std::vector<NumeroColumna> alAzar;
