@@ -406,11 +406,12 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
   // Each search ends within a second or two, from its greedy cover with a
   // new seed. Each is tried once; then the one that gave the fewest columns
   // goes on while the time lasts, and the cover of fewest columns is kept.
-  const PlanteoOrbitas* mejor = nullptr;
+  std::size_t mejor = 0;
   std::vector<std::uint32_t> elegidas;
   std::uint64_t menosColumnas = 0;
   for (std::uint64_t intento = 0;; ++intento) {
-    const PlanteoOrbitas& planteo = intento < planteos.size() ? planteos[intento] : *mejor;
+    const std::size_t cual = intento < planteos.size() ? intento : mejor;
+    const PlanteoOrbitas& planteo = planteos[cual];
     OpcionesReduccion otra = mitad;
     otra.semilla = o.semilla + intento * 0x9E3779B9u;
     // In the first round every search has its share of the time (of the
@@ -429,8 +430,8 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
                r, planteo.costes);
     std::uint64_t columnas = 0;
     for (const std::uint32_t j : halladas) columnas += planteo.costes[j];
-    if (mejor == nullptr || columnas < menosColumnas) {
-      mejor = &planteo;
+    if (intento == 0 || columnas < menosColumnas) {
+      mejor = cual;
       elegidas = std::move(halladas);
       menosColumnas = columnas;
     }
@@ -438,9 +439,9 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
     if (r.detenida || segundos >= mitad.segundos || (mitad.pasos != 0 && r.pasos >= mitad.pasos)) break;
   }
 
-  const Orbitas& orbitas = *mejor->orbitas;
+  const Orbitas& orbitas = *planteos[mejor].orbitas;
   std::vector<std::uint8_t> elegida(orbitas.cuantas, 0);
-  for (const std::uint32_t j : elegidas) elegida[mejor->candidatas[j]] = 1;
+  for (const std::uint32_t j : elegidas) elegida[planteos[mejor].candidatas[j]] = 1;
   std::vector<std::uint32_t> codigo;
   const auto recoger = [&](std::uint32_t x) {
     if (elegida[orbitas.deNumero[x]] != 0) codigo.push_back(x);
