@@ -17,12 +17,6 @@ namespace velarion {
 
 namespace {
 
-std::uint32_t Potencia(std::uint32_t base, int e) {
-  std::uint32_t p = 1;
-  for (int i = 0; i < e; ++i) p *= base;
-  return p;
-}
-
 // The words of a matrix code, lengthened to n (n >= m.n) by free signs at the end.
 std::vector<std::uint32_t> Expandir(const CodigoMatriz& m, int n) {
   const int bajos = std::min(m.n, 7);

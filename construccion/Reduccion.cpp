@@ -7,6 +7,7 @@
 
 #include "BusquedaCobertura.h"
 #include "BusquedaTabu.h"
+#include "CodigoMixto.h"
 #include "CodigosConocidos.h"
 #include "EspacioBase.h"
 #include "Garantia.h"
@@ -32,6 +33,8 @@ constexpr std::uint64_t kVariantes = 3;
 constexpr int kPasadas = 4;
 // Balls gone over, at most, in weighing exchanges: a fraction of a second.
 constexpr std::size_t kTrabajoCambios = 100'000'000;
+// Steps times moves of the search of a code by syndromes: about a second.
+constexpr std::uint64_t kTrabajoMixto = 40'000'000;
 
 // Numbers of the base of the filtered set and of the candidates, checked.
 struct Planteamiento {
@@ -511,6 +514,13 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
     for (const NumeroColumna c : CodigoDeBase(base, radio)) inicio.push_back(e.Indice(c));
     // Over triples alone nothing smaller than the known code is looked for.
     if (soloTriples) objetivo = std::max(objetivo, inicio.size());
+    // Over triples and doubles, a code by syndromes is far smaller than the
+    // direct sums, in a third of the time at most.
+    std::vector<std::uint32_t> mixto =
+        CodigoMixto(e, radio, kTrabajoMixto,
+                    comienzo + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(opciones.segundos / 3)));
+    if (!mixto.empty() && mixto.size() < inicio.size()) inicio.swap(mixto);
   } else {
     if (pares <= kMaximoVoraz) {
       std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial;

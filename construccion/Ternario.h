@@ -5,6 +5,13 @@
 
 namespace velarion {
 
+// base^e, small enough for 32 bits.
+inline std::uint32_t Potencia(std::uint32_t base, int e) {
+  std::uint32_t p = 1;
+  for (int i = 0; i < e; ++i) p *= base;
+  return p;
+}
+
 // Vectors over GF(3) written as base-3 numbers: their sum digit by digit
 // modulo 3, three digits at a time, for up to `digitos` digits.
 inline std::uint32_t SumarTernario(std::uint32_t a, std::uint32_t b, int digitos) {
