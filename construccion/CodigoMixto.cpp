@@ -87,7 +87,8 @@ std::vector<std::uint32_t> Movimientos(const EspacioBase& e, const Grupo& a, con
 }  // namespace
 
 std::vector<std::uint32_t> CodigoMixto(const EspacioBase& e, int radio, std::uint64_t trabajo,
-                                       std::chrono::steady_clock::time_point hasta) {
+                                       std::chrono::steady_clock::time_point hasta,
+                                       const std::function<bool()>& seguir) {
   int triples = 0;
   int dobles = 0;
   for (int p = 0; p < e.Posiciones(); ++p) (e.Radix(p) == 3 ? triples : dobles)++;
@@ -148,6 +149,7 @@ std::vector<std::uint32_t> CodigoMixto(const EspacioBase& e, int radio, std::uin
       const std::uint64_t pasos = trabajo / (grupos.size() * kSemillas * mov.size());
       const std::size_t cota = (a.Tamano() + mov.size() - 1) / mov.size();
       for (std::uint64_t hechos = 0; hechos < pasos && std::chrono::steady_clock::now() < hasta;) {
+        if (!seguir()) return {};
         hechos += b.Avanzar(std::min<std::uint64_t>(pasos - hechos, 4096), cota);
         if (b.Mejor().size() <= cota) break;
       }

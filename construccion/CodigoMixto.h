@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "EspacioBase.h"
@@ -19,9 +20,11 @@ namespace velarion {
 
 // The smallest such code found for the base within `trabajo` (steps of the
 // search times the sums each set covers, split among the groups tried),
-// or by `hasta`, as numbers of the base, ascending. Empty when the base has
-// no triple or no double, or nothing was found.
+// or by `hasta`, as numbers of the base, ascending. `seguir` is asked every
+// few thousand steps; once it says no, the search ends with nothing. Empty
+// when the base has no triple or no double, or nothing was found.
 std::vector<std::uint32_t> CodigoMixto(const EspacioBase& e, int radio, std::uint64_t trabajo,
-                                       std::chrono::steady_clock::time_point hasta);
+                                       std::chrono::steady_clock::time_point hasta,
+                                       const std::function<bool()>& seguir);
 
 }  // namespace velarion

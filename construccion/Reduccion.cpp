@@ -515,11 +515,22 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
     // Over triples alone nothing smaller than the known code is looked for.
     if (soloTriples) objetivo = std::max(objetivo, inicio.size());
     // Over triples and doubles, a code by syndromes is far smaller than the
-    // direct sums, in a third of the time at most.
+    // direct sums, in a third of the time at most; a stop is honoured.
+    const auto seguir = [&] {
+      const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+      r.detenida = opciones.progreso && !opciones.progreso({r.pasos, segundos, inicio.size()});
+      return !r.detenida;
+    };
     std::vector<std::uint32_t> mixto =
         CodigoMixto(e, radio, kTrabajoMixto,
                     comienzo + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<double>(opciones.segundos / 3)));
+                                   std::chrono::duration<double>(std::min(opciones.segundos / 3, 1e6))),
+                    seguir);
+    if (r.detenida) {
+      r.inicial = inicio.size();
+      r.columnas = Columnas(e, inicio);
+      return r;
+    }
     if (!mixto.empty() && mixto.size() < inicio.size()) inicio.swap(mixto);
   } else {
     if (pares <= kMaximoVoraz) {

@@ -7,13 +7,15 @@
 
 #include "CodigosConocidos.h"
 #include "Garantia.h"
+#include "Reduccion.h"
 #include "construccion/Ayudas.h"
 
 namespace velarion {
 namespace {
 
-std::vector<std::uint32_t> Codigo(const EspacioBase& e, int radio) {
-  return CodigoMixto(e, radio, 40'000'000, std::chrono::steady_clock::now() + std::chrono::hours(1));
+std::vector<std::uint32_t> Codigo(const EspacioBase& e, int radio, bool seguir = true) {
+  return CodigoMixto(e, radio, 10'000'000, std::chrono::steady_clock::now() + std::chrono::hours(1),
+                     [seguir] { return seguir; });
 }
 
 // Triples and doubles in any order: the code covers the base, checked over
@@ -50,6 +52,26 @@ TEST(CodigoMixtoTest, SoloConTriplesYDoblesYHastaDosCambios) {
   EXPECT_TRUE(Codigo(EspacioBase(soloDobles), 1).empty());
   EXPECT_TRUE(Codigo(EspacioBase(mezcla), 3).empty());
   EXPECT_FALSE(Codigo(EspacioBase(mezcla), 1).empty());
+}
+
+// Stopped while it looks for the code: the reduction ends at once, with the
+// direct sums, whole.
+TEST(CodigoMixtoTest, UnaReduccionDetenidaMientrasLoBusca) {
+  const SignosBase base = {7, 7, 7, 7, 7, 7, 7, 7, 3, 3, 3, 3, 1, 1};
+  const std::vector<NumeroColumna> columnas = pruebas::ColumnasBase(base);
+  OpcionesReduccion o;
+  o.segundos = 1e9;
+  int avisos = 0;
+  o.progreso = [&](const ProgresoReduccion&) {
+    ++avisos;
+    return false;
+  };
+  const auto r = Reducir(base, columnas, {}, o);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->detenida);
+  EXPECT_EQ(avisos, 1);
+  EXPECT_EQ(r->columnas, CodigoDeBase(base, 1));
+  EXPECT_TRUE(Codigo(EspacioBase(base), 1, false).empty());
 }
 
 }  // namespace
