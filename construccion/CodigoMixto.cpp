@@ -33,12 +33,8 @@ struct Intento {
 // Z3^k up to sign, the doubles' distinct ones of Z2^m, in an order from
 // `semilla`, repeated when there are fewer than positions.
 std::vector<std::uint32_t> Elementos(const EspacioBase& e, const Grupo& a, std::uint64_t semilla) {
-  std::vector<std::uint32_t> ternarios;
-  for (std::uint32_t u = 1; u < Potencia(3, a.k); ++u) {
-    std::uint32_t alto = u;
-    while (alto >= 3) alto /= 3;
-    if (alto == 1) ternarios.push_back(u << a.m);
-  }
+  std::vector<std::uint32_t> ternarios = Rectas(a.k);
+  for (std::uint32_t& u : ternarios) u <<= a.m;
   std::vector<std::uint32_t> binarios;
   for (std::uint32_t v = 1; v < (1u << a.m); ++v) binarios.push_back(v);
   std::mt19937_64 azar(semilla);

@@ -54,12 +54,7 @@ std::vector<std::uint32_t> Expandir(const CodigoMatriz& m, int n) {
 // The ternary Hamming code of redundancy k: every syndrome zero, the
 // columns one of each line through the origin of GF(3)^k (length (3^k - 1) / 2).
 CodigoMatriz Hamming(int k) {
-  CodigoMatriz m{0, 1, k, {}, {0}};
-  for (std::uint32_t v = 1; v < Potencia(3, k); ++v) {
-    std::uint32_t alto = v;
-    while (alto >= 3) alto /= 3;
-    if (alto == 1) m.columnas.push_back(v);
-  }
+  CodigoMatriz m{0, 1, k, Rectas(k), {0}};
   m.n = static_cast<int>(m.columnas.size());
   return m;
 }

@@ -125,6 +125,17 @@ std::vector<NumeroColumna> Columnas(const EspacioBase& e, std::span<const std::u
   return c;
 }
 
+double SegundosDesde(std::chrono::steady_clock::time_point comienzo) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+}
+
+// Tells the caller how the search goes; false, and the result marked
+// stopped, when it asks to stop.
+bool Informar(const OpcionesReduccion& o, ResultadoReduccion& r, double segundos, std::size_t mejor) {
+  if (o.progreso && !o.progreso({r.pasos, segundos, mejor})) r.detenida = true;
+  return !r.detenida;
+}
+
 // The local search from `inicio` (numbers of the base) over graph g, whose
 // indices are numbers of the base or places in the lists `p`. In rounds:
 // when one goes long without a smaller cover, the next starts from the
@@ -165,12 +176,8 @@ std::vector<std::uint32_t> Buscar(const G& g, const std::vector<std::uint32_t>& 
         mejor = b.CosteMejor();
         ultimaMejora = r.pasos;
       }
-      const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
-      if (o.progreso && !o.progreso({r.pasos, segundos, mejor})) {
-        r.detenida = true;
-        seguir = false;
-      }
-      if (segundos >= o.segundos) seguir = false;
+      const double segundos = SegundosDesde(comienzo);
+      seguir = Informar(o, r, segundos, mejor) && segundos < o.segundos;
     }
     enBlanco = b.CosteMejor() < coste(inicio) ? 0 : enBlanco + 1;
     inicio = b.Mejor();
@@ -201,12 +208,8 @@ std::vector<std::uint32_t> BuscarTabu(const EspacioBase& e, const Planteamiento&
       mejor = b.Mejor().size();
       ultimaMejora = r.pasos;
     }
-    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
-    if (o.progreso && !o.progreso({r.pasos, segundos, mejor})) {
-      r.detenida = true;
-      break;
-    }
-    if (segundos >= o.segundos || mejor <= objetivo) break;
+    const double segundos = SegundosDesde(comienzo);
+    if (!Informar(o, r, segundos, mejor) || segundos >= o.segundos || mejor <= objetivo) break;
   }
   return b.Mejor().empty() ? inicio : b.Mejor();
 }
@@ -395,7 +398,7 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
   }
 
   OpcionesReduccion mitad = o;
-  const double usados = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+  const double usados = SegundosDesde(comienzo);
   mitad.segundos = usados + (o.segundos - usados) / 2;
   if (o.pasos != 0) mitad.pasos = r.pasos + (o.pasos - std::min(o.pasos, r.pasos)) / 2;
   // The progress told is in columns, as everywhere else.
@@ -424,7 +427,7 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
       if (mitad.pasos != 0) {
         otra.pasos = r.pasos + (mitad.pasos - std::min(mitad.pasos, r.pasos)) / faltan;
       } else {
-        const double ahora = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+        const double ahora = SegundosDesde(comienzo);
         otra.segundos = ahora + (mitad.segundos - ahora) / static_cast<double>(faltan);
       }
     }
@@ -438,7 +441,7 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
       elegidas = std::move(halladas);
       menosColumnas = columnas;
     }
-    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
+    const double segundos = SegundosDesde(comienzo);
     if (r.detenida || segundos >= mitad.segundos || (mitad.pasos != 0 && r.pasos >= mitad.pasos)) break;
   }
 
@@ -516,11 +519,7 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
     if (soloTriples) objetivo = std::max(objetivo, inicio.size());
     // Over triples and doubles, a code by syndromes is far smaller than the
     // direct sums, in a third of the time at most; a stop is honoured.
-    const auto seguir = [&] {
-      const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
-      r.detenida = opciones.progreso && !opciones.progreso({r.pasos, segundos, inicio.size()});
-      return !r.detenida;
-    };
+    const auto seguir = [&] { return Informar(opciones, r, SegundosDesde(comienzo), inicio.size()); };
     std::vector<std::uint32_t> mixto =
         CodigoMixto(e, radio, kTrabajoMixto,
                     comienzo + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -563,7 +562,7 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
   // The search leaves time for the same check of what it finds, and for
   // what comes after it.
   OpcionesReduccion o = opciones;
-  const double comprobar = std::chrono::duration<double>(std::chrono::steady_clock::now() - antesDeComprobar).count();
+  const double comprobar = SegundosDesde(antesDeComprobar);
   o.segundos = opciones.segundos - 1.5 * comprobar - 0.02;
 
   // Where the filtered set has symmetries, a cover of whole orbits: when

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace velarion {
 
@@ -10,6 +11,18 @@ inline std::uint32_t Potencia(std::uint32_t base, int e) {
   std::uint32_t p = 1;
   for (int i = 0; i < e; ++i) p *= base;
   return p;
+}
+
+// One nonzero vector of each line through the origin of GF(3)^k, as
+// base-3 numbers: those whose leading digit is 1.
+inline std::vector<std::uint32_t> Rectas(int k) {
+  std::vector<std::uint32_t> rectas;
+  for (std::uint32_t v = 1; v < Potencia(3, k); ++v) {
+    std::uint32_t alto = v;
+    while (alto >= 3) alto /= 3;
+    if (alto == 1) rectas.push_back(v);
+  }
+  return rectas;
 }
 
 // Vectors over GF(3) written as base-3 numbers: their sum digit by digit
