@@ -6,7 +6,7 @@
 // codeword whose loss is least, add the best candidate for a random
 // uncovered element, and make every element still uncovered weigh one more,
 // so that the hard ones draw the search; each full cover found is kept and
-// the search goes on one codeword smaller.
+// the search goes on one codeword smaller (with costs, one cheaper).
 //
 // The graph G gives indices below Elementos() and Candidatos() and
 //   template <class F> void Cubiertas(std::uint32_t candidato, F&& f) const  // f(element) for each it covers
@@ -103,6 +103,10 @@ class BusquedaCobertura {
     for (; hechos < pasos; ++hechos) {
       if (!mejor_.empty() && mejor_.size() <= objetivo) break;
       ++reloj_;
+      if (!costes_.empty() && modo_ == Modo::kPorPeso) {
+        if (!PasoConCostes(objetivo)) break;
+        continue;
+      }
       if (descubiertos_.empty()) {
         if (mejor_.empty() || coste_ < costeMejor_) Guardar();
         if (codigo_.size() <= objetivo || codigo_.size() <= 1) break;
@@ -150,6 +154,43 @@ class BusquedaCobertura {
   std::size_t Descubiertos() const { return descubiertos_.size(); }
 
  private:
+  // With costs, the code is not kept at a size: each step adds the best
+  // candidate for an uncovered element, then drops the codewords that lose
+  // least for their cost until the code is again cheaper than the cheapest
+  // cover found (never the one just added). So a dear codeword may give
+  // way to two cheap ones, which a fixed size forbids: over orbits, whose
+  // costs differ widely, it ends cheaper. False when the search can go no
+  // further: a cover of `objetivo` codewords, or an element nothing covers.
+  bool PasoConCostes(std::size_t objetivo) {
+    const auto abaratar = [&] {
+      while (!mejor_.empty() && coste_ >= costeMejor_ && !codigo_.empty()) {
+        ultimoQuitado_ = ElegirMuestra(ultimoAnadido_);
+        Quitar(ultimoQuitado_);
+      }
+    };
+    if (descubiertos_.empty()) {
+      if (mejor_.empty() || coste_ < costeMejor_) Guardar();
+      if (codigo_.size() <= objetivo) return false;
+      abaratar();
+      return true;
+    }
+    const std::uint32_t e = descubiertos_[azar_.Menor(descubiertos_.size())];
+    std::uint32_t elegido = kNinguno;
+    g_.Cubridoras(e, [&](std::uint32_t c) {
+      if (c != ultimoQuitado_ && (elegido == kNinguno || Antes(c, elegido))) elegido = c;
+    });
+    if (elegido == kNinguno) elegido = ultimoQuitado_;  // nothing else covers e
+    if (elegido == kNinguno) return false;              // nothing covers e at all
+    Anadir(elegido);
+    ultimoAnadido_ = elegido;
+    abaratar();
+    for (const std::uint32_t d : descubiertos_) {
+      ++peso_[d];
+      g_.Cubridoras(d, [&](std::uint32_t c) { puntos_[c] += 1; });
+    }
+    return true;
+  }
+
   std::uint64_t Coste(std::uint32_t c) const { return costes_.empty() ? 1 : costes_[c]; }
   // Whether candidate a goes before b: the higher score for its cost (in or
   // out of the code alike); among equals, out of the code the cheaper and

@@ -189,7 +189,7 @@ TEST(SimetriasTest, UnConjuntoSinSimetriasNoTieneOrbitas) {
 }
 
 // Orbits cost their columns: with costs the search looks for the cheapest
-// cover, not the one of fewest sets. Set 0 covers elements 0 to 3 and
+// cover, not the one of fewest sets, even from a cover of fewer sets. Set 0 covers elements 0 to 3 and
 // costs 8; sets 1, 2 and 3 cover two each (0-1, 2-3, 4-5) and cost 2.
 TEST(SimetriasTest, ConCostesLaCoberturaMasBarata) {
   const GrafoExplicito g(6, {0, 4, 6, 8, 10}, {0, 1, 2, 3, 0, 1, 2, 3, 4, 5});
@@ -209,6 +209,11 @@ TEST(SimetriasTest, ConCostesLaCoberturaMasBarata) {
   std::sort(barata.begin(), barata.end());
   EXPECT_EQ(barata, (std::vector<std::uint32_t>{1, 2, 3}));
   EXPECT_EQ(conCostes.CosteMejor(), 6u);
+  // From the cover of fewest sets, the cheapest has one set more.
+  BusquedaCobertura<GrafoExplicito> desdeLaMenor(g, 1, ModoBusqueda::kPorPeso, costes);
+  desdeLaMenor.Empezar(elementos, menos);
+  desdeLaMenor.Avanzar(2000, 1);
+  EXPECT_EQ(desdeLaMenor.CosteMejor(), 6u);
 }
 
 // Reductions of a symmetric set go through its orbits: still a cover,
