@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -381,9 +382,12 @@ namespace velarion {
 // holds (elements covered, candidate) for every candidate that covers any.
 // Each candidate's count is kept exact as elements get covered; the heap
 // holds counts that may have fallen since, put right as they come up.
+// Past `hasta`, what is left is covered in one quicker pass instead: each
+// element still uncovered by the best of a few candidates that cover it.
 template <class G>
-std::vector<std::uint32_t> CubrirVoraz(const G& g, std::span<const std::uint32_t> elementos,
-                                       std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial) {
+std::vector<std::uint32_t> CubrirVoraz(
+    const G& g, std::span<const std::uint32_t> elementos, std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial,
+    std::chrono::steady_clock::time_point hasta = std::chrono::steady_clock::time_point::max()) {
   // Highest count first, then lowest candidate.
   const auto antes = [](const std::pair<std::uint32_t, std::uint32_t>& a,
                         const std::pair<std::uint32_t, std::uint32_t>& b) {
@@ -396,7 +400,10 @@ std::vector<std::uint32_t> CubrirVoraz(const G& g, std::span<const std::uint32_t
   std::size_t quedan = elementos.size();
   std::make_heap(inicial.begin(), inicial.end(), antes);
   std::vector<std::uint32_t> elegidos;
+  const bool conPlazo = hasta != std::chrono::steady_clock::time_point::max();
   while (quedan > 0 && !inicial.empty()) {
+    // Every 8 choices a look at the clock, a small cost beside theirs.
+    if (conPlazo && elegidos.size() % 8 == 7 && std::chrono::steady_clock::now() >= hasta) break;
     std::pop_heap(inicial.begin(), inicial.end(), antes);
     const auto [k, c] = inicial.back();
     inicial.pop_back();
@@ -414,6 +421,30 @@ std::vector<std::uint32_t> CubrirVoraz(const G& g, std::span<const std::uint32_t
       --quedan;
       g.Cubridoras(e, [&](std::uint32_t otro) { --cuenta[otro]; });
     });
+  }
+  if (quedan > 0 && !inicial.empty()) {
+    // Up to kMirar candidates spread over each element's, weighed by a ball each.
+    constexpr std::size_t kMirar = 8;
+    std::vector<std::uint32_t> cubridoras;
+    for (const std::uint32_t e : elementos) {
+      if (falta[e] == 0) continue;
+      cubridoras.clear();
+      g.Cubridoras(e, [&](std::uint32_t c) { cubridoras.push_back(c); });
+      if (cubridoras.empty()) continue;
+      const std::size_t salto = std::max<std::size_t>(1, cubridoras.size() / kMirar);
+      std::uint32_t mejor = cubridoras.front();
+      std::uint32_t masCubre = 0;
+      for (std::size_t i = 0; i < cubridoras.size(); i += salto) {
+        std::uint32_t cubre = 0;
+        g.Cubiertas(cubridoras[i], [&](std::uint32_t x) { cubre += falta[x]; });
+        if (cubre > masCubre) {
+          masCubre = cubre;
+          mejor = cubridoras[i];
+        }
+      }
+      elegidos.push_back(mejor);
+      g.Cubiertas(mejor, [&](std::uint32_t x) { falta[x] = 0; });
+    }
   }
   return elegidos;
 }

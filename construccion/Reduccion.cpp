@@ -129,6 +129,13 @@ double SegundosDesde(std::chrono::steady_clock::time_point comienzo) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - comienzo).count();
 }
 
+// Seconds as the clock's duration, at most some days, so that a limit of
+// no limit does not overflow it.
+std::chrono::steady_clock::duration Duracion(double segundos) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(std::min(segundos, 1e6)));
+}
+
 // Tells the caller how the search goes; false, and the result marked
 // stopped, when it asks to stop.
 bool Informar(const OpcionesReduccion& o, ResultadoReduccion& r, double segundos, std::size_t mejor) {
@@ -294,7 +301,8 @@ Cambio MejorCambio(const EspacioBase& e, const Planteamiento& p, int radio, cons
 // signs exchanged: its columns that may be played, and the greedy cover of
 // what they leave.
 std::vector<std::uint32_t> InicioDesdeCodigo(const EspacioBase& e, const Planteamiento& p, int radio,
-                                             const std::vector<std::uint32_t>& codigo, const Cambio& cambio) {
+                                             const std::vector<std::uint32_t>& codigo, const Cambio& cambio,
+                                             std::chrono::steady_clock::time_point hasta) {
   std::vector<std::uint8_t> falta(p.esElemento);
   std::vector<std::uint32_t> elegidos;
   for (const std::uint32_t x : codigo) {
@@ -314,7 +322,7 @@ std::vector<std::uint32_t> InicioDesdeCodigo(const EspacioBase& e, const Plantea
     if (cercanos[c] > 0) inicial.emplace_back(cercanos[c], c);
   }
   const GrafoHamming g(e, radio, std::move(falta), p.esCandidato);
-  for (const std::uint32_t c : CubrirVoraz(g, resto, std::move(inicial))) elegidos.push_back(c);
+  for (const std::uint32_t c : CubrirVoraz(g, resto, std::move(inicial), hasta)) elegidos.push_back(c);
   return elegidos;
 }
 
@@ -521,10 +529,7 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
     // direct sums, in a third of the time at most; a stop is honoured.
     const auto seguir = [&] { return Informar(opciones, r, SegundosDesde(comienzo), inicio.size()); };
     std::vector<std::uint32_t> mixto =
-        CodigoMixto(e, radio, kTrabajoMixto,
-                    comienzo + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<double>(std::min(opciones.segundos / 3, 1e6))),
-                    seguir);
+        CodigoMixto(e, radio, kTrabajoMixto, comienzo + Duracion(opciones.segundos / 3), seguir);
     if (r.detenida) {
       r.inicial = inicio.size();
       r.columnas = Columnas(e, inicio);
@@ -532,13 +537,17 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
     }
     if (!mixto.empty() && mixto.size() < inicio.size()) inicio.swap(mixto);
   } else {
+    // On the largest sets a greedy cover alone can take minutes: past half
+    // the time the starts are hurried and no more are tried.
+    const auto hastaInicio =
+        opciones.pasos != 0 ? std::chrono::steady_clock::time_point::max() : comienzo + Duracion(opciones.segundos / 2);
     if (pares <= kMaximoVoraz) {
       std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial;
       for (const std::uint32_t c : p->candidatos) {
         if (cercanos[c] > 0) inicial.emplace_back(cercanos[c], c);
       }
       const GrafoHamming g(e, radio, p->esElemento, p->esCandidato);
-      inicio = CubrirVoraz(g, p->elementos, std::move(inicial));
+      inicio = CubrirVoraz(g, p->elementos, std::move(inicial), hastaInicio);
     }
     std::vector<std::uint32_t> codigo;
     for (const NumeroColumna c : CodigoDeBase(base, radio)) codigo.push_back(e.Indice(c));
@@ -547,9 +556,10 @@ Esperado<ResultadoReduccion, std::string> Reducir(const SignosBase& base, std::s
     e.RecorrerBola(0, radio, [&](std::uint32_t) { ++bola; });
     const std::size_t pruebas = kTrabajoCambios / (kVariantes * std::max<std::size_t>(1, codigo.size() * bola));
     for (std::uint64_t variante = 0; variante < kVariantes; ++variante) {
+      if (!inicio.empty() && std::chrono::steady_clock::now() >= hastaInicio) break;
       const Cambio cambio = MejorCambio(
           e, *p, radio, codigo, CambioAlAzar(e, variante == 0 ? 0 : opciones.semilla * kVariantes + variante), pruebas);
-      std::vector<std::uint32_t> otro = InicioDesdeCodigo(e, *p, radio, codigo, cambio);
+      std::vector<std::uint32_t> otro = InicioDesdeCodigo(e, *p, radio, codigo, cambio, hastaInicio);
       if (inicio.empty() || otro.size() < inicio.size()) inicio.swap(otro);
     }
   }

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
+#include "BusquedaCobertura.h"
+#include "EspacioBase.h"
 #include "Garantia.h"
+#include "GrafoCobertura.h"
 #include "construccion/Ayudas.h"
 
 namespace velarion {
@@ -85,6 +89,37 @@ TEST(ReduccionTest, VorazComoElLiteralYBusquedaNuncaMayor) {
   const auto voraz = ReducirVoraz(f.base, f.filtrado, f.columnas, 2);
   ASSERT_TRUE(voraz);
   EXPECT_EQ(*voraz, VorazLiteral(f.filtrado, f.columnas, 2));
+}
+
+// Out of time, the greedy cover hurries through what is left and still
+// covers every element: a reduction of millions of columns answers in its
+// time with a cover, if a larger one.
+TEST(ReduccionTest, UnVorazSinTiempoCubreIgual) {
+  for (int radio = 1; radio <= 3; ++radio) {
+    const Filtro f = FiltroAlAzar(static_cast<unsigned>(radio) + 20, 0.6);
+    const EspacioBase e(f.base);
+    std::vector<std::uint8_t> marca(e.Tamano(), 0);
+    std::vector<std::uint32_t> elementos;
+    for (const NumeroColumna c : f.filtrado) {
+      elementos.push_back(e.Indice(c));
+      marca[elementos.back()] = 1;
+    }
+    const GrafoHamming g(e, radio, marca, marca);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> inicial;
+    for (const std::uint32_t x : elementos) {
+      std::uint32_t cubre = 0;
+      g.Cubiertas(x, [&](std::uint32_t) { ++cubre; });
+      inicial.emplace_back(cubre, x);
+    }
+    const std::vector<std::uint32_t> entero = CubrirVoraz(g, elementos, inicial);
+    const std::vector<std::uint32_t> deprisa =
+        CubrirVoraz(g, elementos, inicial, std::chrono::steady_clock::now() - std::chrono::seconds(1));
+    ASSERT_GT(entero.size(), 8u) << "radio " << radio;
+    EXPECT_NE(deprisa, entero) << "radio " << radio;
+    std::vector<NumeroColumna> columnas;
+    for (const std::uint32_t x : deprisa) columnas.push_back(e.Columna(x));
+    EXPECT_TRUE(Cubre(f.filtrado, columnas, radio)) << "radio " << radio;
+  }
 }
 
 TEST(ReduccionTest, MismaSemillaYPasosMismoResultado) {
