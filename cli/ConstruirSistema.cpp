@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "Base.h"
 #include "Construccion.h"
 #include "Escritura.h"
+#include "FicheroLectura.h"
 #include "FicheroSistema.h"
 #include "Filtrado.h"
 #include "Filtro.h"
@@ -61,17 +64,48 @@ class Construccion {
   int Ejecutar() {
     if (!orden_.sistema.isEmpty()) {
       Esperado<DefinicionSistema, std::string> leida = LeerFicheroSistema(RutaDelSistema(orden_.sistema));
-      if (!leida) return Fallar(RutaLegible(orden_.sistema) + QStringLiteral(": ") + QString::fromStdString(leida.error()));
+      if (!leida)
+        return Fallar(RutaLegible(orden_.sistema) + QStringLiteral(": ") + QString::fromStdString(leida.error()));
       def_ = *leida;
     }
     if (!LeerDatos()) return 1;
-    return orden_.comprobar.isEmpty() ? Construir() : ComprobarFichero();
+    if (!orden_.comprobar.isEmpty()) return ComprobarFichero();
+    if (!orden_.salida.isEmpty()) {
+      // The bets must not take the place of a file they were made from.
+      if (const std::optional<QString> leido = LeidoEnLaSalida()) {
+        errores_ << kProgramaSistema << ": "
+                 << QStringLiteral("-o %1 es un fichero que se lee: no se escribe nada").arg(*leido) << "\n";
+        return 2;
+      }
+      // A folder that is not there is told before the work, not after it.
+      const std::filesystem::path carpeta = RutaDelSistema(orden_.salida).parent_path();
+      std::error_code error;
+      if (!carpeta.empty() && !std::filesystem::exists(carpeta, error)) {
+        return Fallar(QStringLiteral("no se pudo escribir %1: %2")
+                          .arg(RutaLegible(orden_.salida), QString::fromStdString(DescripcionError(ENOENT))));
+      }
+    }
+    return Construir();
   }
 
  private:
   int Fallar(const QString& mensaje) {
     errores_ << kProgramaSistema << ": " << mensaje << "\n";
     return 1;
+  }
+
+  // The input the output file would overwrite, as the user named it.
+  std::optional<QString> LeidoEnLaSalida() const {
+    const std::filesystem::path destino = RutaDelSistema(orden_.salida);
+    const auto mismo = [&destino](const std::filesystem::path& ruta) {
+      std::error_code error;
+      return std::filesystem::equivalent(ruta, destino, error) && !error;
+    };
+    if (!orden_.sistema.isEmpty() && mismo(RutaDelSistema(orden_.sistema))) return RutaLegible(orden_.sistema);
+    for (const std::optional<std::string>* ruta : {&def_.porcentajes, &def_.probabilidades}) {
+      if (*ruta && mismo(RutaDelSistema(RutaDefinida(**ruta)))) return RutaLegible(RutaDefinida(**ruta));
+    }
+    return std::nullopt;
   }
 
   // The percentages and own chances the conditions and the chances ask for.
@@ -110,6 +144,12 @@ class Construccion {
                     QString::fromStdString(importadas.error().descripcion) + QStringLiteral(")"));
     }
     if (importadas->limiteAlcanzado) errores_ << nombre << ": " << kLimiteApuestas << "\n";
+    // A file that is no bets file is checked all the same, but not in silence.
+    if (importadas->caracteresInvalidos) {
+      errores_ << nombre << ": " << kAvisoCaracteres << "\n";
+    } else if (apuestas.TotalApuestas() == 0) {
+      errores_ << nombre << ": " << kAvisoCeroApuestas << "\n";
+    }
     const std::vector<NumeroColumna> columnas = ColumnasDeApuestas(apuestas.tabla.Empaquetadas());
     const Comprobacion c = Comprobar(filtrado_, columnas, Chances());
     if (orden_.json) {
@@ -146,7 +186,10 @@ class Construccion {
     reloj.start();
     std::function<bool(const ProgresoReduccion&)> avisar;
     if (progreso_ != nullptr) {
-      avisar = [this](const ProgresoReduccion& p) {
+      // Redrawn ten times a second at most: the search reports far more often.
+      avisar = [this, dibujada = -1.0](const ProgresoReduccion& p) mutable {
+        if (dibujada >= 0 && p.segundos - dibujada < 0.1) return true;
+        dibujada = p.segundos;
         *progreso_ << QStringLiteral("\rReduciendo: %1 columnas, %2 s ").arg(p.mejor).arg(p.segundos, 0, 'f', 1);
         static_cast<void>(progreso_->Vaciar());  // a progress line lost is no fault
         return true;
@@ -212,10 +255,9 @@ class Construccion {
 
     errores_ << QStringLiteral("Columnas: %1  ").arg(columnas.size());
     if (plenos.size() > 1) errores_ << QStringLiteral("Apuestas: %1  ").arg(lineas);
-    errores_ << "Importe: " << Euros(lineas * kEurosApuesta) << " Euros  "
-             << QStringLiteral("Garantía: %1 aciertos (comprobada en %2 columnas)\n")
-                    .arg(*c.garantia)
-                    .arg(filtrado_.size());
+    errores_
+        << "Importe: " << Euros(lineas * kEurosApuesta) << " Euros  "
+        << QStringLiteral("Garantía: %1 aciertos (comprobada en %2 columnas)\n").arg(*c.garantia).arg(filtrado_.size());
     if (resumen.plenoPorDefecto) errores_ << QStringLiteral("Sin --pleno: todas las apuestas llevan el pleno 00.\n");
     if (reduccion) {
       errores_ << QStringLiteral("Reducción: de %1 a %2 columnas en %3 s; ninguna puede tener menos de %4.\n")

@@ -1,5 +1,6 @@
 #include "Salida.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -26,7 +27,25 @@ long long EscribirSistema(int descriptor, const char* datos, std::size_t n) {
 
 }  // namespace
 
-Salida& Salida::operator<<(const QString& texto) { return *this << QByteArrayView(texto.toUtf8()); }
+namespace {
+
+// Control characters other than line ends and tabs, which a terminal would
+// take as orders (a title, a cleared screen) from a name or a condition.
+bool EsControl(QChar c) {
+  const char16_t u = c.unicode();
+  return (u < 0x20 && u != u'\n' && u != u'\r' && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+}
+
+}  // namespace
+
+Salida& Salida::operator<<(const QString& texto) {
+  if (std::none_of(texto.begin(), texto.end(), EsControl)) return *this << QByteArrayView(texto.toUtf8());
+  QString visible = texto;
+  for (QChar& c : visible) {
+    if (EsControl(c)) c = QChar::ReplacementCharacter;
+  }
+  return *this << QByteArrayView(visible.toUtf8());
+}
 
 Salida& Salida::operator<<(QByteArrayView bytes) {
   if (Bien() && !bytes.isEmpty()) Anotar(Escribir(bytes));
@@ -76,8 +95,9 @@ Resultado<void> SalidaDescriptor::Volcar(QByteArrayView bytes) const {
   return {};
 }
 
-void AvisarSinMemoria() noexcept {
-  static constexpr char kMensaje[] = "velarion-escrutinio: no hay memoria suficiente\n";
+void AvisarSinMemoria(const char* programa) noexcept {
+  static constexpr char kMensaje[] = ": no hay memoria suficiente\n";
+  static_cast<void>(EscribirSistema(2, programa, std::strlen(programa)));
   static_cast<void>(EscribirSistema(2, kMensaje, sizeof kMensaje - 1));
 }
 

@@ -17,7 +17,9 @@ class Salida {
  public:
   virtual ~Salida() = default;
 
-  Salida& operator<<(const QString& texto);  // as UTF-8
+  // As UTF-8, every control character but line ends and tabs shown as
+  // U+FFFD: text holds what users typed and files held, never orders to a terminal.
+  Salida& operator<<(const QString& texto);
   Salida& operator<<(QByteArrayView bytes);
   Salida& operator<<(const QByteArray& bytes) { return *this << QByteArrayView(bytes); }
   Salida& operator<<(const char* texto) { return *this << QByteArrayView(texto); }
@@ -77,8 +79,9 @@ class SalidaMemoria : public Salida {
   QByteArray bytes_;
 };
 
-// The last words of a program out of memory: a fixed message written with a
-// plain system call to standard error, which needs no memory at all.
-void AvisarSinMemoria() noexcept;
+// The last words of a program out of memory: a fixed message after the
+// program's name, written with plain system calls to standard error, which
+// need no memory at all.
+void AvisarSinMemoria(const char* programa) noexcept;
 
 }  // namespace velarion

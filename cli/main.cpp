@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     velarion::SalidaDescriptor errores(2);
     return velarion::Escrutar(argumentos, salida, errores);
   } catch (const std::bad_alloc&) {
-    velarion::AvisarSinMemoria();
+    velarion::AvisarSinMemoria("velarion-escrutinio");
     return 1;
   }
 }

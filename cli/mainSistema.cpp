@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     velarion::SalidaDescriptor progreso(2);
     return velarion::ConstruirSistema(argumentos, salida, errores, terminal ? &progreso : nullptr);
   } catch (const std::bad_alloc&) {
-    velarion::AvisarSinMemoria();
+    velarion::AvisarSinMemoria("velarion-sistema");
     return 1;
   }
 }

@@ -111,8 +111,8 @@ TEST_F(Sistema, CuatroTriplesATrece) {
 // set within its radius, checked here column by column; without --reducir
 // every filtered column is written.
 TEST_F(Sistema, UnConjuntoFiltradoReducido) {
-  const QStringList base{"--base", "1X2 1X 1X2 X2 1X2 1X2 12 1X2 1 1 1 1 1 1", "--condicion", "X=1-4", "--condicion",
-                         "1-8:seguidos=1-3"};
+  const QStringList base{
+      "--base", "1X2 1X 1X2 X2 1X2 1X2 12 1X2 1 1 1 1 1 1", "--condicion", "X=1-4", "--condicion", "1-8:seguidos=1-3"};
   ASSERT_EQ(Correr(base), 0) << errores_.toStdString();
   const auto filtradas = Columnas(salida_);
   ASSERT_GT(filtradas.size(), 100u);
@@ -148,6 +148,13 @@ TEST_F(Sistema, ComprobarUnCodigoConocido) {
   double suma = 0;
   for (const QJsonValue p : json["probabilidadTotal"].toArray()) suma += p.toDouble();
   EXPECT_NEAR(suma, 100, 0.1);
+  // A file that holds no bets is checked, but the user is told.
+  const QString vacio = Escribir("vacio.txt", "");
+  ASSERT_EQ(Correr({"--base", kCuatroTriples, "--comprobar", vacio}), 0);
+  EXPECT_TRUE(errores_.contains("Se han importado 0 apuestas")) << errores_.toStdString();
+  const QString basura = Escribir("basura.txt", "abcdefghijklmnop\r\n");
+  ASSERT_EQ(Correr({"--base", kCuatroTriples, "--comprobar", basura}), 0);
+  EXPECT_TRUE(errores_.contains("caracteres distintos de 1, X, 2")) << errores_.toStdString();
 }
 
 TEST_F(Sistema, ElFicheroDeSistemaDaLoMismoQueLasOpciones) {
@@ -171,6 +178,8 @@ TEST_F(Sistema, ElFicheroDeSistemaDaLoMismoQueLasOpciones) {
 // Bad inputs give a clear message and exit 1 or 2, and nothing half written.
 TEST_F(Sistema, EntradasMalas) {
   const QString anterior = Escribir("anterior.txt", "lo que había\r\n");
+  const QByteArray definicion = "base: " + kCuatroTriples.toUtf8() + "\r\n";
+  const QString sistema = Escribir("sistema.txt", definicion);
   struct Caso {
     QStringList argumentos;
     int estado;
@@ -196,6 +205,7 @@ TEST_F(Sistema, EntradasMalas) {
        "ninguna columna"},
       {{"--sistema", Ruta("no-esta.txt")}, 1, "no-esta.txt"},
       {{"--sistema", anterior, "--reducir", "12"}, 2, "--sistema"},
+      {{"--sistema", sistema, "-o", sistema}, 2, "es un fichero que se lee"},
       {{"--base", kCuatroTriples, "--comprobar", Ruta("no-esta.txt")}, 1, "no-esta.txt"},
   };
   for (const Caso& caso : casos) {
@@ -205,15 +215,20 @@ TEST_F(Sistema, EntradasMalas) {
     EXPECT_TRUE(errores_.contains(QString::fromUtf8(caso.mensaje))) << errores_.toStdString();
     EXPECT_TRUE(salida_.isEmpty());
   }
+  // What the user typed comes back in the message, but never as orders to a terminal.
+  EXPECT_EQ(Correr({"--base", kCuatroTriples, "--condicion", "X=\x1b]0;titulo\x07"}), 2);
+  EXPECT_FALSE(errores_.contains(QChar(0x1b)) || errores_.contains(QChar(0x07))) << errores_.toStdString();
+  EXPECT_TRUE(errores_.contains(QStringLiteral("\uFFFD]0;titulo\uFFFD"))) << errores_.toStdString();
   EXPECT_EQ(Leer(anterior), "lo que había\r\n");
+  EXPECT_EQ(Leer(sistema), definicion);
   EXPECT_FALSE(QFile::exists(Ruta("no/hay/carpeta.txt")));
 }
 
 TEST_F(Sistema, ConVariosPlenosElImporteCuentaCadaLinea) {
   const QString salida = Ruta("sistema.txt");
-  ASSERT_EQ(Correr({"--base", kCuatroTriples, "--reducir", "12", "--pleno", "12", "--pleno", "m0", "-o", salida,
-                    "--json"}),
-            0)
+  ASSERT_EQ(
+      Correr({"--base", kCuatroTriples, "--reducir", "12", "--pleno", "12", "--pleno", "m0", "-o", salida, "--json"}),
+      0)
       << errores_.toStdString();
   const QJsonObject json = QJsonDocument::fromJson(salida_).object();
   EXPECT_EQ(json["columnas"].toInt(), 3);

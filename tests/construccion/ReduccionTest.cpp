@@ -117,6 +117,7 @@ TEST(ReduccionTest, UnVorazSinTiempoCubreIgual) {
     ASSERT_GT(entero.size(), 8u) << "radio " << radio;
     EXPECT_NE(deprisa, entero) << "radio " << radio;
     std::vector<NumeroColumna> columnas;
+    columnas.reserve(deprisa.size());
     for (const std::uint32_t x : deprisa) columnas.push_back(e.Columna(x));
     EXPECT_TRUE(Cubre(f.filtrado, columnas, radio)) << "radio " << radio;
   }
