@@ -23,8 +23,7 @@ QList<QCommandLineOption> OpcionesDefinicion() {
       Con("pleno", "RR",
           "un resultado del pleno al 15, de 00 a MM; puede repetirse: cada columna se escribe con cada "
           "pleno. Sin él, todas las apuestas llevan 00"),
-      Con("condicion", "TEXTO",
-          "una condición que cumplen las columnas (véase más abajo); puede repetirse"),
+      Con("condicion", "TEXTO", "una condición que cumplen las columnas (véase más abajo); puede repetirse"),
       Con("fallos", "N", "cuántas condiciones puede incumplir una columna (0 si no se dice)"),
       Con("reducir", "13|12|11",
           "reducir las columnas de modo que, si el resultado es una de ellas, haya una apuesta con al menos "
@@ -82,6 +81,20 @@ Esperado<OrdenSistema, QString> LeerOrdenSistema(const QStringList& argumentos) 
     }
     return Fallo{QStringLiteral("falta el valor de una opción")};
   }
+  // An option of one value, or none, given twice: the second would win in silence.
+  QList<QCommandLineOption> unaVez = {otras.sistema, otras.comprobar, otras.salida};
+  for (const QCommandLineOption& opcion : definicion) {
+    if (opcion.valueName().isEmpty()) unaVez << opcion;
+  }
+  for (const QCommandLineOption& opcion : unaVez) {
+    qsizetype veces = 0;
+    for (const QString& nombre : opcion.names()) veces += lector.optionNames().count(nombre);
+    if (veces > 1) {
+      const QString nombre = opcion.names().constFirst();
+      return Fallo{QStringLiteral("«%1%2» ya se ha dado: va una vez como mucho")
+                       .arg(nombre.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), nombre)};
+    }
+  }
   OrdenSistema orden;
   if (lector.isSet(otras.ayuda)) {
     orden.ayuda = true;
@@ -117,8 +130,8 @@ Esperado<OrdenSistema, QString> LeerOrdenSistema(const QStringList& argumentos) 
   }
   for (const QCommandLineOption& opcion : definicion) {
     const QString nombre = opcion.names().constFirst();
-    const QStringList valores = opcion.valueName().isEmpty() && lector.isSet(opcion) ? QStringList{QString()}
-                                                                                      : lector.values(opcion);
+    const QStringList valores =
+        opcion.valueName().isEmpty() && lector.isSet(opcion) ? QStringList{QString()} : lector.values(opcion);
     for (const QString& valor : valores) {
       const Esperado<void, std::string> aplicada =
           AplicarOpcion(orden.definicion, nombre.toStdString(), BytesDesdeTexto(valor).toStdString());

@@ -148,11 +148,29 @@ std::string EnMinusculas(std::string_view texto) {
 }  // namespace
 
 Esperado<Condicion, std::string> LeerCondicion(std::string_view texto) {
+  // Blanks may stand around the signs of a condition, never inside a
+  // number or a word: "X=1 2" is no "X=12".
+  const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
+  const auto letraOCifra = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
+  const std::string citado = Citado(texto);
   std::string s;
-  for (const char c : texto) {
-    if (c != ' ' && c != '\t') s += c;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (!blanco(texto[i])) {
+      s += texto[i];
+      continue;
+    }
+    std::size_t fin = i;
+    while (blanco(texto[fin])) ++fin;  // the text ends in no blank
+    if (!s.empty() && letraOCifra(s.back()) && letraOCifra(texto[fin])) {
+      return Fallo{citado + ": sobra un espacio entre «" + s.back() + "» y «" + texto[fin] +
+                   "»: se esperaba TIPO=DESDE-HASTA, como X=2-5"};
+    }
+    i = fin - 1;
   }
-  const std::string citado = Citado(s);
   if (s.empty()) return Fallo{std::string("la condición está vacía: se esperaba TIPO=DESDE-HASTA, como X=2-5")};
   const std::size_t igual = s.find('=');
   if (igual == std::string::npos) {

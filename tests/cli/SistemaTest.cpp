@@ -206,6 +206,8 @@ TEST_F(Sistema, EntradasMalas) {
       {{"--sistema", Ruta("no-esta.txt")}, 1, "no-esta.txt"},
       {{"--sistema", anterior, "--reducir", "12"}, 2, "--sistema"},
       {{"--sistema", sistema, "-o", sistema}, 2, "es un fichero que se lee"},
+      {{"--base", kCuatroTriples, "-o", Ruta("a.txt"), "--salida", Ruta("b.txt")}, 2, "«-o» ya se ha dado"},
+      {{"--base", kCuatroTriples, "--reducir", "12", "--externas", "--externas"}, 2, "«--externas» ya se ha dado"},
       {{"--base", kCuatroTriples, "--comprobar", Ruta("no-esta.txt")}, 1, "no-esta.txt"},
   };
   for (const Caso& caso : casos) {
@@ -222,6 +224,7 @@ TEST_F(Sistema, EntradasMalas) {
   EXPECT_EQ(Leer(anterior), "lo que había\r\n");
   EXPECT_EQ(Leer(sistema), definicion);
   EXPECT_FALSE(QFile::exists(Ruta("no/hay/carpeta.txt")));
+  EXPECT_FALSE(QFile::exists(Ruta("a.txt")) || QFile::exists(Ruta("b.txt")));
 }
 
 TEST_F(Sistema, ConVariosPlenosElImporteCuentaCadaLinea) {

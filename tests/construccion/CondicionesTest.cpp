@@ -29,6 +29,7 @@ TEST(Condiciones, LeeCadaTipoYLoEscribeIgual) {
       {"seguidos=1-5", TipoCondicion::Seguidos, kTodosLosPartidos, 1, 5, "seguidos=1-5"},
       {"1-5,9:X=0-2", TipoCondicion::Equis, 0x11F, 0, 2, "1-5,9:X=0-2"},
       {"9,1-5:X=0-2", TipoCondicion::Equis, 0x11F, 0, 2, "1-5,9:X=0-2"},
+      {" 1-5, 9 : X = 0 - 2\t", TipoCondicion::Equis, 0x11F, 0, 2, "1-5,9:X=0-2"},
       {"1-14:X=2", TipoCondicion::Equis, kTodosLosPartidos, 2, 2, "X=2"},
       {"14,13,1:seguidos=1-2", TipoCondicion::Seguidos, 0x3001, 1, 2, "1,13-14:seguidos=1-2"},
       {"porcentajes=600,5-850.25", TipoCondicion::Porcentajes, kTodosLosPartidos, 600.5, 850.25,
@@ -94,6 +95,9 @@ TEST(Condiciones, ErroresCitanLaCondicionYDicenQueSeEsperaba) {
        "«columna=1X21X21X21X21Y:3»: la columna de referencia «1X21X21X21X21Y» lleva algo "
        "que no es 1, X ni 2"},
       {"columna=3-14", "«columna=3-14»: se esperaba columna=COLUMNA:DESDE-HASTA, como columna=1X21X21X21X21X:10-14"},
+      // Blanks go around the signs, never inside a number: no other condition is read.
+      {"X=1 2", "«X=1 2»: sobra un espacio entre «1» y «2»: se esperaba TIPO=DESDE-HASTA, como X=2-5"},
+      {" 1 0:X=0-1", "«1 0:X=0-1»: sobra un espacio entre «1» y «0»: se esperaba TIPO=DESDE-HASTA, como X=2-5"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
