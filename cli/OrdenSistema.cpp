@@ -79,7 +79,23 @@ Esperado<OrdenSistema, QString> LeerOrdenSistema(const QStringList& argumentos) 
     if (!lector.unknownOptionNames().isEmpty()) {
       return Fallo{QStringLiteral("opción desconocida: %1").arg(lector.unknownOptionNames().constFirst())};
     }
-    return Fallo{QStringLiteral("falta el valor de una opción")};
+    // Either a switch given a value (--externas=si) or, last, an option without its own.
+    QStringList interruptores;
+    for (const QCommandLineOption& opcion : definicion + otras.Todas()) {
+      if (opcion.valueName().isEmpty()) interruptores << opcion.names();
+    }
+    for (const QString& argumento : argumentos.mid(1)) {
+      const qsizetype igual = argumento.indexOf(QLatin1Char('='));
+      if (argumento.startsWith(QLatin1Char('-')) && igual > 0) {
+        QString nombre = argumento.left(igual);
+        while (nombre.startsWith(QLatin1Char('-'))) nombre.remove(0, 1);
+        if (interruptores.contains(nombre)) {
+          return Fallo{QStringLiteral("«%1» no lleva valor").arg(argumento.left(igual))};
+        }
+      }
+    }
+    return Fallo{QStringLiteral("falta el valor de %1")
+                     .arg(argumentos.size() > 1 ? argumentos.constLast() : QStringLiteral("una opción"))};
   }
   // An option of one value, or none, given twice: the second would win in silence.
   QList<QCommandLineOption> unaVez = {otras.sistema, otras.comprobar, otras.salida};

@@ -206,6 +206,8 @@ TEST_F(Sistema, EntradasMalas) {
       {{"--sistema", Ruta("no-esta.txt")}, 1, "no-esta.txt"},
       {{"--sistema", anterior, "--reducir", "12"}, 2, "--sistema"},
       {{"--sistema", sistema, "-o", sistema}, 2, "es un fichero que se lee"},
+      {{"--base", kCuatroTriples, "-o"}, 2, "falta el valor de -o"},
+      {{"--base", kCuatroTriples, "--externas=si"}, 2, "«--externas» no lleva valor"},
       {{"--base", kCuatroTriples, "-o", Ruta("a.txt"), "--salida", Ruta("b.txt")}, 2, "«-o» ya se ha dado"},
       {{"--base", kCuatroTriples, "--reducir", "12", "--externas", "--externas"}, 2, "«--externas» ya se ha dado"},
       {{"--base", kCuatroTriples, "--comprobar", Ruta("no-esta.txt")}, 1, "no-esta.txt"},
