@@ -31,6 +31,9 @@ constexpr std::size_t kMaximoVoraz = 1'000'000'000;
 // and then improved, position by position, in at most kPasadas rounds.
 constexpr std::uint64_t kVariantes = 3;
 constexpr int kPasadas = 4;
+// The orbit search is worth its time when orbits hold this many columns on
+// average (of the elements and candidates alike) or more.
+constexpr std::size_t kColumnasPorOrbita = 4;
 // Balls gone over, at most, in weighing exchanges: a fraction of a second.
 constexpr std::size_t kTrabajoCambios = 100'000'000;
 // Steps times moves of the search of a code by syndromes: about a second.
@@ -387,6 +390,11 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
   if (grupos.empty()) return {};
   std::vector<PlanteoOrbitas> planteos;
   for (const Orbitas& orbitas : grupos) {
+    // A group of orbits of a column or two leaves a search as large as over
+    // the columns, with half the time: the columns do better alone.
+    const auto numeros = static_cast<std::size_t>(std::count_if(
+        orbitas.deNumero.begin(), orbitas.deNumero.end(), [](std::uint32_t k) { return k != Orbitas::kNinguna; }));
+    if (std::size_t{orbitas.cuantas} * kColumnasPorOrbita > numeros) continue;
     std::vector<std::uint32_t> columnasDe(orbitas.cuantas, 0);
     if (todaLaBase) {
       for (std::uint32_t x = 0; x < e.Tamano(); ++x) ++columnasDe[orbitas.deNumero[x]];
@@ -404,6 +412,8 @@ std::vector<std::uint32_t> CubrirPorOrbitas(const EspacioBase& e, const Planteam
     planteos.push_back(PlantearOrbitas(e, p, o.radio, orbitas, columnasDe, std::move(candidatas)));
     if (otras) planteos.push_back(PlantearOrbitas(e, p, o.radio, orbitas, columnasDe, std::move(filtradas)));
   }
+
+  if (planteos.empty()) return {};
 
   OpcionesReduccion mitad = o;
   const double usados = SegundosDesde(comienzo);
